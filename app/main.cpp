@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/lib/GameHost.h"
+
+int main(int argc, char** argv) { return OrbBurst::RunApplication(argc, argv); }

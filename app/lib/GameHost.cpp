@@ -1,0 +1,191 @@
+#include "app/lib/GameHost.h"
+
+#include "app/lib/SdlEvents.h"
+#include "src/core/startup/GameContent.h"
+
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SystemWallClock.h"
+#include "platform/input/Input.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/OffscreenDevice.h"
+#include "platform/render/SdlWindowDevice.h"
+#include "platform/storage/SqliteKeyValueStore.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+namespace OrbBurst
+{
+namespace
+{
+double SteadySeconds()
+{
+    static const auto start = std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool HasDisplay()
+{
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0') ||
+           (driver != nullptr && *driver != '\0');
+}
+}  // namespace
+
+GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Settings))
+{
+    Platform::Log::SetMinimumLevel(m_settings.LogLevel);
+    Platform::RuntimeOptions runtimeOptions;
+    if (!m_settings.Headless)
+        runtimeOptions.LiveRealTime = SteadySeconds;
+    runtimeOptions.ContentRoot = m_settings.ContentDir;
+    m_runtime = std::make_unique<Platform::Runtime>(std::move(runtimeOptions));
+    m_runtime->GetDevice().ApplicationVersion = ORBBURST_VERSION;
+    Platform::Random::SetSeed(m_settings.Seed);
+
+    m_input = std::make_unique<Platform::Input>();
+    m_runtime->AddFrameHook(Platform::FramePhase::Input, [input = m_input.get()] { input->BeginFrame(); });
+
+    m_store = options.Store ? std::move(options.Store)
+                            : std::make_unique<Platform::SqliteKeyValueStore>(m_settings.DataDir / "orbburst.db");
+    m_clock = options.Clock ? std::move(options.Clock) : std::make_unique<Platform::SystemWallClock>();
+    m_fonts = std::make_unique<Platform::FontLibrary>();
+    m_renderer = std::make_unique<Platform::FrameRenderer>();
+
+    m_runtime->SetService<Platform::Input>(m_input.get());
+    m_runtime->SetService<Platform::KeyValueStore>(m_store.get());
+    m_runtime->SetService<Platform::WallClock>(m_clock.get());
+    m_runtime->SetService<Platform::FontLibrary>(m_fonts.get());
+    m_runtime->SetService<Platform::FrameRenderer>(m_renderer.get());
+}
+
+GameHost::~GameHost()
+{
+    // Scenes go while every service they may touch on the way out still exists.
+    m_runtime->Scenes().UnloadAll();
+    if (m_store)
+        m_store->Flush();
+}
+
+void GameHost::Boot()
+{
+    Game::RegisterGameContent(*m_runtime, m_settings.DevKeys);
+    m_runtime->Scenes().LoadScene(Game::BootSceneName);
+}
+
+void GameHost::Step() { m_runtime->RunFrame(); }
+
+bool GameHost::LimitReached() const
+{
+    const Platform::Clock& clock = m_runtime->GetClock();
+    if (m_settings.Frames && static_cast<long>(clock.FrameCount()) >= *m_settings.Frames)
+        return true;
+    // Real seconds: a paused game still ends its run.
+    if (m_settings.Seconds && clock.UnscaledTime() + 1e-9 >= *m_settings.Seconds)
+        return true;
+    return false;
+}
+
+int GameHost::RunHeadless()
+{
+    bool screenshotTaken = false;
+    while (!m_runtime->IsQuitting())
+    {
+        Step();
+        if (m_settings.Screenshot && !screenshotTaken &&
+            m_runtime->GetClock().UnscaledTime() + 1e-9 >= m_settings.ScreenshotAt)
+        {
+            screenshotTaken = true;
+            if (!WriteScreenshot(*m_settings.Screenshot))
+                return 1;
+            if (!m_settings.Frames && !m_settings.Seconds)
+                break;
+        }
+        if (LimitReached())
+            break;
+    }
+    m_runtime->Quit();
+    Step();
+    return 0;
+}
+
+bool GameHost::WriteScreenshot(const std::filesystem::path& file)
+{
+    const Platform::Device& device = m_runtime->GetDevice();
+    Platform::OffscreenDevice target(*m_fonts, device.ScreenWidth(), device.ScreenHeight());
+    m_renderer->Render(target);
+    if (!target.Target().WritePng(file.string()))
+    {
+        Platform::Log::Error("Could not write the screenshot " + file.string());
+        return false;
+    }
+    Platform::Log::Debug("Screenshot written to " + file.string());
+    return true;
+}
+
+int GameHost::RunWindowed()
+{
+    std::unique_ptr<Platform::SdlWindowDevice> window = Platform::SdlWindowDevice::Create(*m_fonts);
+    if (!window)
+    {
+        std::cerr << "orbburst: no window could be opened; run it with --headless" << std::endl;
+        return 1;
+    }
+    SDL_StartTextInput();
+    SdlEvents events(*m_runtime, *m_input, *window);
+    double last = SteadySeconds();
+    while (!m_runtime->IsQuitting())
+    {
+        events.Pump();
+        if (m_runtime->IsQuitting())
+            break;
+        const double now = SteadySeconds();
+        // A long hitch (a dragged window, a debugger) must not become one giant step of play.
+        const double dt = std::min(now - last, 0.1);
+        last = now;
+        m_runtime->RunFrame(dt);
+        m_renderer->Render(*window);
+        const int target = m_runtime->GetClock().TargetFrameRate();
+        if (target > 0)
+        {
+            const double spare = 1.0 / target - (SteadySeconds() - now);
+            if (spare > 0.001)
+                SDL_Delay(static_cast<Uint32>(spare * 1000.0));
+        }
+        if (LimitReached())
+            break;
+    }
+    m_runtime->Quit();
+    m_runtime->RunFrame(0.0);
+    return 0;
+}
+
+int RunApplication(int argc, const char* const* argv)
+{
+    CommandLine settings;
+    switch (ParseCommandLine(argc, argv, settings))
+    {
+    case ParseOutcome::ExitSuccess: return 0;
+    case ParseOutcome::ExitFailure: return 2;
+    case ParseOutcome::Run: break;
+    }
+    if (!settings.Headless && !HasDisplay())
+    {
+        std::cerr << "orbburst: no display found; run it with --headless" << std::endl;
+        return 1;
+    }
+    GameHostOptions options;
+    options.Settings = settings;
+    GameHost host(std::move(options));
+    host.Boot();
+    return settings.Headless ? host.RunHeadless() : host.RunWindowed();
+}
+
+}  // namespace OrbBurst

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/lib/CommandLine.h"
+
+#include <functional>
+#include <memory>
+
+namespace Platform
+{
+class FontLibrary;
+class FrameRenderer;
+class Input;
+class KeyValueStore;
+class Runtime;
+class WallClock;
+}
+
+namespace OrbBurst
+{
+
+/// Everything a test or the command line may swap before the game boots.
+struct GameHostOptions
+{
+    CommandLine Settings;
+    /// Null: the SQLite store in the data folder.
+    std::unique_ptr<Platform::KeyValueStore> Store;
+    /// Null: the system's clock.
+    std::unique_ptr<Platform::WallClock> Clock;
+};
+
+/// Puts the stand-in engine together (runtime, input, store, clocks, renderer, publisher, content) and
+/// runs the game in it, windowed or headless. Tests boot the same host headless and step it by hand.
+class GameHost final
+{
+public:
+    explicit GameHost(GameHostOptions options);
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    /// Registers the content and loads the boot scene.
+    void Boot();
+    void Step();
+    Platform::Runtime& GetRuntime() { return *m_runtime; }
+    Platform::Input& GetInput() { return *m_input; }
+
+    /// Runs until the limits of the command line or until quit; returns the process exit code.
+    int RunHeadless();
+    int RunWindowed();
+
+    /// Draws the current frame off-screen at the logical size and writes a PNG; false on failure.
+    bool WriteScreenshot(const std::filesystem::path& file);
+
+private:
+    bool LimitReached() const;
+
+    CommandLine m_settings;
+    std::unique_ptr<Platform::Runtime> m_runtime;
+    std::unique_ptr<Platform::Input> m_input;
+    std::unique_ptr<Platform::KeyValueStore> m_store;
+    std::unique_ptr<Platform::WallClock> m_clock;
+    std::unique_ptr<Platform::FontLibrary> m_fonts;
+    std::unique_ptr<Platform::FrameRenderer> m_renderer;
+};
+
+/// The whole command-line program: parse, boot, run.
+int RunApplication(int argc, const char* const* argv);
+
+}  // namespace OrbBurst

@@ -1,0 +1,49 @@
+#include "src/core/startup/GameContent.h"
+
+#include "src/core/startup/GameInstaller.h"
+#include "src/core/startup/GameLoader.h"
+#include "src/core/startup/KeyboardCheats.h"
+#include "src/core/startup/ProjectInstaller.h"
+#include "src/core/startup/SceneLoader.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+
+namespace Game
+{
+namespace
+{
+void BuildBootScene(Platform::Scene& scene)
+{
+    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>().SceneToLoad = GameSceneName;
+}
+
+void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
+{
+    Platform::SceneObject& installerObject = scene.CreateObject("GameInstaller");
+    GameInstaller& installer = installerObject.AddComponent<GameInstaller>();
+
+    Platform::SceneObject& loadingCanvas = scene.CreateObject("LoadingCanvas");
+    Platform::SceneObject& loaderObject = scene.CreateObject("GameLoader");
+    GameLoader& loader = loaderObject.AddComponent<GameLoader>();
+    loader.loadingCanvas = &loadingCanvas;
+    installer.gameLoader = &loader;
+
+    if (withDeveloperKeyboard)
+        scene.CreateObject("KeyboardCheats").AddComponent<KeyboardCheats>();
+}
+}  // namespace
+
+void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
+{
+    Platform::Resources& resources = runtime.GetResources();
+    resources.RegisterTemplate("ProjectInstaller", [](Platform::SceneObject& root) {
+        root.AddComponent<ProjectInstaller>();
+    });
+    runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
+    runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {
+        BuildGameScene(scene, withDeveloperKeyboard);
+    });
+}
+
+}  // namespace Game

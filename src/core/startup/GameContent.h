@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Platform
+{
+class Runtime;
+}
+
+namespace Game
+{
+
+inline constexpr const char* BootSceneName = "Boot";
+inline constexpr const char* GameSceneName = "Game";
+
+/// What an editor would hold: the scenes and templates of the game, registered with the runtime.
+void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard);
+
+}  // namespace Game

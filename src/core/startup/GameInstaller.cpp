@@ -1,0 +1,81 @@
+#include "src/core/startup/GameInstaller.h"
+
+#include "src/core/startup/GameLoader.h"
+#include "src/core/states/GameStateManager.h"
+#include "src/frameworks/injection/CancellationRoot.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/publisher/PublisherService.h"
+
+namespace Game
+{
+
+void GameInstaller::OnInitFinished(const Platform::PublisherInitResult&)
+{
+    Platform::Runtime::Current().GetService<Platform::PublisherService>().RemoveInitFinishedListener(this);
+    initialized = true;
+}
+
+Platform::Routine GameInstaller::Setup()
+{
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    Platform::PublisherService& publisher = runtime.GetService<Platform::PublisherService>();
+    publisher.AddInitFinishedListener(this, [this](const Platform::PublisherInitResult& result) { OnInitFinished(result); });
+    const double waitStarted = runtime.GetClock().RealtimeSinceStartup();
+    while (!initialized)
+    {
+        if (Kestrane::InjectionFramework::CancellationRoot::Token().IsCancellationRequested())
+            break;
+        // The stand-ins always report; a real service that never does must not keep the game from starting.
+        if (runtime.GetClock().RealtimeSinceStartup() - waitStarted > Platform::PublisherService::StartupWaitTimeoutSeconds)
+        {
+            Platform::Log::Warning("[GameInstaller] the publisher's service did not report its start; starting anyway");
+            publisher.RemoveInitFinishedListener(this);
+            break;
+        }
+        co_await Platform::NextFrame{};
+    }
+    if (Kestrane::InjectionFramework::CancellationRoot::Token().IsCancellationRequested())
+        co_return;
+    BindServices();
+    StartRoutine(InitGameLoader());
+}
+
+// The binding order of the whole game, fixed; services join at their place as they are built:
+//  1 ConfigManager  2 RemoteConfigsManager  3 PlayerDataManager  4 DataMigration  5 ScoreManager
+//  6 InventoryManager  7 PlayerStatsManager  8 UpgradeManager  9 ThemeManager (component)
+// 10 BossManager (component)  11 StatManager  12 AnalyticsManager  13 LevelManager (component)
+// 14 ItemsManager  15 DropManager  16 BallSpawnManager (component)  17 FormulaCalculator  18 SkipitsConfig
+// 19 LeagueManager  20 TournamentsManager  21 PiggyRaceManager  22 CannonHealthConfig
+// 23 the banner controller (object)  24 StoreDiamondsForAdsConfig  25 StoreDiamondsForAdsController (component)
+// 26 WeaponsManager  27 SpawnObjectsManager  28 CannonManager (component)  29 CannonSpeedCalculator (component)
+// 30 AbilityManager  31 ChargeManager (component)  32-35 the shock-wave, barrier, laser-beam and turret
+// ability controllers  36 PowerUpManager (component)  37 BoostersManager  38 FxManager (component)
+// 39 BurstEffectManager (component)  40 GameStateManager  41 CameraShakeController  42 CameraPositionController
+// 43 SlowMotionManager  44 OfflineManager  45 AudioManager (component)  46 FreeChestManager
+// 47 MissileLauncherManager (component)  48 MissileProjectileManager (component)  49 TutorialManager (component)
+// 50 NotificationManager (component)  51 CrossPromoManager  52 PauseController (component)
+// 53 GameAdsManager (component)  54 RenderSceneCreator (component)  55-58 the ghost, freeze, coin-pack and
+// split-bullet power-up controllers (components)  59-60 the extra-cannon and speed-up-weapon power-up
+// controllers  61-65 the extra-cannon, shield, double-damage, split-bullet and fast-charge booster controllers
+// 66-73 the theme quests BeatLevelX, BlastXBalls, PassXScore, PlayXGames, PlayXConsecutiveDays,
+// UpgradeFirePowerToX, UpgradeFireSpeedToX, UpgradeCoinMultiplierToX  74 LocalNotificationsConfig
+// 75 LocalNotificationManager  76 the UIFrame built from the interface settings (object)
+// 77 DravikController (object)  78 DravikEventsController (object)  79 InventoryPanelController
+// 80 UpgradePanelController  81 the localisation instance (object)
+void GameInstaller::BindServices()
+{
+    FromNew<GameStates::GameStateManager>();  // 40
+}
+
+Platform::Routine GameInstaller::InitGameLoader()
+{
+    co_await Platform::NextFrame{};
+    if (GameLoader* loader = gameLoader.Get())
+        loader->Init();
+    else
+        Platform::Log::Error("[GameInstaller] the scene has no GameLoader");
+}
+
+}  // namespace Game

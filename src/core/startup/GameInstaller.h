@@ -1,0 +1,38 @@
+#pragma once
+
+#include "src/frameworks/injection/Installer.h"
+
+#include "platform/core/WeakRef.h"
+
+namespace Platform
+{
+struct PublisherInitResult;
+}
+
+namespace Game
+{
+
+class GameLoader;
+
+/// The composition root of the game scene. It waits for the publisher's service to finish starting
+/// (remote configuration comes through it), then binds every game service in one fixed order: that order
+/// is the order of injection, of `Init` and of teardown, so each service may use in its `Init` every
+/// service bound before it.
+class GameInstaller final : public Kestrane::InjectionFramework::Installer
+{
+public:
+    Platform::WeakRef<GameLoader> gameLoader;
+
+    void OnInitFinished(const Platform::PublisherInitResult& result);
+
+protected:
+    Platform::Routine Setup() override;
+
+private:
+    void BindServices();
+    Platform::Routine InitGameLoader();
+
+    bool initialized = false;
+};
+
+}  // namespace Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "src/frameworks/injection/IInjectable.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/WeakRef.h"
+
+namespace Kestrane::InjectionFramework
+{
+class DiContainer;
+}
+namespace Kestrane::SignalHub
+{
+class SignalHub;
+}
+namespace Game::GameStates
+{
+class GameStateManager;
+}
+namespace Platform
+{
+class SceneObject;
+}
+
+namespace Game
+{
+
+/// Finishes start-up one frame after the game installer's injection pass, and enters the menu.
+class GameLoader final : public Platform::Component, public Kestrane::InjectionFramework::IInjectable
+{
+public:
+    /// The loading screen; destroyed once start-up is done. Set by the scene.
+    Platform::WeakRef<Platform::SceneObject> loadingCanvas;
+
+    void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
+    void Start() override;
+    /// Called once, by the game installer's routine.
+    void Init();
+
+private:
+    Kestrane::SignalHub::SignalHub* signalHub = nullptr;
+    Kestrane::InjectionFramework::DiContainer* diContainer = nullptr;
+    GameStates::GameStateManager* gameStateManager = nullptr;
+};
+
+}  // namespace Game

@@ -1,0 +1,22 @@
+#include "src/core/startup/ProjectInstaller.h"
+
+#include "src/frameworks/signals/SignalHub.h"
+
+#include "platform/core/Runtime.h"
+
+namespace Game
+{
+
+Platform::Routine ProjectInstaller::Setup()
+{
+    Platform::Runtime& runtime = Platform::Runtime::Current();
+    if (FlightModeControllerTemplate != nullptr)
+        runtime.Instantiate(*FlightModeControllerTemplate);
+    if (PublisherServicesTemplate != nullptr)
+        runtime.Instantiate(*PublisherServicesTemplate);
+
+    FromNew<Kestrane::SignalHub::SignalHub>();
+    co_return;
+}
+
+}  // namespace Game

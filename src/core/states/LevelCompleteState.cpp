@@ -1,0 +1,10 @@
+#include "src/core/states/LevelCompleteState.h"
+
+namespace Game::GameStates
+{
+
+void LevelCompleteState::OnStateEnter(GameState) {}
+
+void LevelCompleteState::OnStateExit(GameState) {}
+
+}  // namespace Game::GameStates

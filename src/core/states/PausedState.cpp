@@ -1,0 +1,10 @@
+#include "src/core/states/PausedState.h"
+
+namespace Game::GameStates
+{
+
+void PausedState::OnStateEnter(GameState) {}
+
+void PausedState::OnStateExit(GameState) {}
+
+}  // namespace Game::GameStates

@@ -1,0 +1,10 @@
+#include "src/core/states/PlayingState.h"
+
+namespace Game::GameStates
+{
+
+void PlayingState::OnStateEnter(GameState) {}
+
+void PlayingState::OnStateExit(GameState) {}
+
+}  // namespace Game::GameStates

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "src/core/states/AGameState.h"
+
+namespace Game::GameStates
+{
+
+class SecondChanceState final : public AGameState
+{
+public:
+    void OnStateEnter(GameState previousState) override;
+    void OnStateExit(GameState nextState) override;
+};
+
+}  // namespace Game::GameStates
