@@ -7,6 +7,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SystemWallClock.h"
 #include "platform/input/Input.h"
+#include "platform/publisher/AnalyticsLog.h"
+#include "platform/publisher/LocalPublisher.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/OffscreenDevice.h"
@@ -56,6 +58,18 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_store = options.Store ? std::move(options.Store)
                             : std::make_unique<Platform::SqliteKeyValueStore>(m_settings.DataDir / "orbburst.db");
     m_clock = options.Clock ? std::move(options.Clock) : std::make_unique<Platform::SystemWallClock>();
+    m_analyticsLog = std::make_unique<Platform::AnalyticsLog>(m_settings.DataDir, m_clock.get());
+    if (options.Publisher)
+    {
+        m_publisher = std::move(options.Publisher);
+    }
+    else
+    {
+        Platform::LocalPublisherOptions publisherOptions;
+        publisherOptions.DataFolder = m_settings.DataDir;
+        publisherOptions.RemoteConfigFolder = m_settings.RemoteConfigDir;
+        m_publisher = std::make_unique<Platform::LocalPublisher>(publisherOptions, *m_analyticsLog);
+    }
     m_fonts = std::make_unique<Platform::FontLibrary>();
     m_renderer = std::make_unique<Platform::FrameRenderer>();
 
@@ -64,12 +78,14 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::WallClock>(m_clock.get());
     m_runtime->SetService<Platform::FontLibrary>(m_fonts.get());
     m_runtime->SetService<Platform::FrameRenderer>(m_renderer.get());
+    m_runtime->SetService<Platform::PublisherService>(m_publisher.get());
 }
 
 GameHost::~GameHost()
 {
     // Scenes go while every service they may touch on the way out still exists.
     m_runtime->Scenes().UnloadAll();
+    m_publisher.reset();
     if (m_store)
         m_store->Flush();
 }

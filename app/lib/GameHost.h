@@ -11,6 +11,8 @@ class FontLibrary;
 class FrameRenderer;
 class Input;
 class KeyValueStore;
+class AnalyticsLog;
+class PublisherService;
 class Runtime;
 class WallClock;
 }
@@ -26,6 +28,8 @@ struct GameHostOptions
     std::unique_ptr<Platform::KeyValueStore> Store;
     /// Null: the system's clock.
     std::unique_ptr<Platform::WallClock> Clock;
+    /// Null: the local stand-in of the publisher's service, reading remote texts from the remote-config folder.
+    std::unique_ptr<Platform::PublisherService> Publisher;
 };
 
 /// Puts the stand-in engine together (runtime, input, store, clocks, renderer, publisher, content) and
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<Platform::Input> m_input;
     std::unique_ptr<Platform::KeyValueStore> m_store;
     std::unique_ptr<Platform::WallClock> m_clock;
+    std::unique_ptr<Platform::AnalyticsLog> m_analyticsLog;
+    std::unique_ptr<Platform::PublisherService> m_publisher;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
 };

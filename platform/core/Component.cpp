@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -9,23 +10,6 @@
 
 namespace Platform
 {
-namespace
-{
-// Game code called from the platform may throw; the frame loop must survive it.
-template <class F>
-void Guarded(Component& component, const char* hook, F&& call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error(std::string("Exception in ") + hook + " of " + TypeName::ShortOf(component) + " on '" +
-                   component.GetSceneObject().GetName() + "': " + e.what());
-    }
-}
-}  // namespace
 
 Component::~Component()
 {
@@ -74,7 +58,7 @@ void Component::RunAwake()
     if (m_awoken)
         return;
     m_awoken = true;
-    Guarded(*this, "Awake", [this] { Awake(); });
+    GuardedCall(*this, "Awake", [this] { Awake(); });
 }
 
 void Component::RunEnable()
@@ -82,7 +66,7 @@ void Component::RunEnable()
     if (m_enableCalled)
         return;
     m_enableCalled = true;
-    Guarded(*this, "OnEnable", [this] { OnEnable(); });
+    GuardedCall(*this, "OnEnable", [this] { OnEnable(); });
 }
 
 void Component::RunDisable()
@@ -90,7 +74,7 @@ void Component::RunDisable()
     if (!m_enableCalled)
         return;
     m_enableCalled = false;
-    Guarded(*this, "OnDisable", [this] { OnDisable(); });
+    GuardedCall(*this, "OnDisable", [this] { OnDisable(); });
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeName.h"
@@ -15,19 +16,6 @@ namespace
 {
 Runtime* g_current = nullptr;
 
-template <class F>
-void Guarded(Component& component, const char* hook, F&& call)
-{
-    try
-    {
-        call();
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error(std::string("Exception in ") + hook + " of " + TypeName::ShortOf(component) + " on '" +
-                   component.GetSceneObject().GetName() + "': " + e.what());
-    }
-}
 
 bool VisitTree(SceneObject& object, const std::function<bool(Component&)>& visit)
 {
@@ -130,36 +118,42 @@ bool Runtime::RunUntil(const std::function<bool()>& condition, int maxFrames)
 Runtime::HookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook)
 {
     const HookId id = m_nextHookId++;
-    m_hooks.push_back(Hook{id, phase, std::move(hook)});
+    m_hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook), false}));
     return id;
 }
 
 void Runtime::RemoveFrameHook(HookId id)
 {
     // Cleared in place: removal may happen while hooks run.
-    for (Hook& hook : m_hooks)
-        if (hook.Id == id)
-            hook.Call = nullptr;
+    for (auto& hook : m_hooks)
+        if (hook->Id == id)
+            hook->Removed = true;
 }
 
 void Runtime::RunHooks(FramePhase phase)
 {
+    bool removed = false;
     for (std::size_t i = 0; i < m_hooks.size(); ++i)
     {
-        if (m_hooks[i].Phase != phase || !m_hooks[i].Call)
+        Hook& hook = *m_hooks[i];
+        if (hook.Removed)
+        {
+            removed = true;
+            continue;
+        }
+        if (hook.Phase != phase)
             continue;
         try
         {
-            // Copy: a hook may add hooks, which can move the vector.
-            std::function<void()> call = m_hooks[i].Call;
-            call();
+            hook.Call();
         }
         catch (const std::exception& e)
         {
             Log::Error(std::string("Exception in a frame hook: ") + e.what());
         }
     }
-    std::erase_if(m_hooks, [](const Hook& hook) { return !hook.Call; });
+    if (removed)
+        std::erase_if(m_hooks, [](const auto& hook) { return hook->Removed; });
 }
 
 void Runtime::RunUpdates(bool late)
@@ -176,17 +170,17 @@ void Runtime::RunUpdates(bool late)
         if (late)
         {
             if (component->m_started)
-                Guarded(*component, "LateUpdate", [component] { component->LateUpdate(); });
+                GuardedCall(*component, "LateUpdate", [component] { component->LateUpdate(); });
             continue;
         }
         if (!component->m_started)
         {
             component->m_started = true;
-            Guarded(*component, "Start", [component] { component->Start(); });
+            GuardedCall(*component, "Start", [component] { component->Start(); });
             if (m_components[i] != component || !component->IsActiveAndEnabled())
                 continue;
         }
-        Guarded(*component, "Update", [component] { component->Update(); });
+        GuardedCall(*component, "Update", [component] { component->Update(); });
     }
 }
 
@@ -282,7 +276,7 @@ void Runtime::FlushDestroys()
                 component->StopAllRoutines();
                 component->m_destroyed = true;
                 if (component->m_awoken)
-                    Guarded(*component, "OnDestroy", [component] { component->OnDestroy(); });
+                    GuardedCall(*component, "OnDestroy", [component] { component->OnDestroy(); });
                 auto& list = component->GetSceneObject().m_components;
                 std::erase_if(list, [component](const auto& p) { return p.get() == component; });
             }
@@ -330,7 +324,7 @@ void Runtime::Broadcast(const std::function<void(Component&)>& call)
     });
     for (const WeakRef<Component>& ref : targets)
         if (Component* component = ref.Get())
-            Guarded(*component, "an application notice", [&] { call(*component); });
+            GuardedCall(*component, "an application notice", [&] { call(*component); });
 }
 
 void Runtime::Quit()

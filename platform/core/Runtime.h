@@ -143,6 +143,7 @@ private:
         HookId Id = 0;
         FramePhase Phase = FramePhase::Input;
         std::function<void()> Call;
+        bool Removed = false;  // a hook may remove itself while it runs; it is dropped after the phase
     };
 
     void RunHooks(FramePhase phase);
@@ -159,7 +160,7 @@ private:
     RoutineScheduler m_routines{m_clock};
     std::vector<Component*> m_components;  // creation order; null where one was destroyed
     std::size_t m_deadComponents = 0;
-    std::vector<Hook> m_hooks;
+    std::vector<std::unique_ptr<Hook>> m_hooks;  // boxed: a hook may add hooks while it runs
     HookId m_nextHookId = 1;
     std::vector<SceneObject*> m_destroyQueue;
     std::vector<Component*> m_componentDestroyQueue;

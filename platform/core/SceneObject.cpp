@@ -1,6 +1,6 @@
 #include "platform/core/SceneObject.h"
 
-#include "platform/core/Log.h"
+#include "platform/core/GuardedCall.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
@@ -232,14 +232,7 @@ void SceneObject::RunDestroyCallbacks()
         if (component.m_awoken && !component.m_destroyed)
         {
             component.m_destroyed = true;
-            try
-            {
-                component.OnDestroy();
-            }
-            catch (const std::exception& e)
-            {
-                Log::Error(std::string("Exception in OnDestroy of '") + m_name + "': " + e.what());
-            }
+            GuardedCall(component, "OnDestroy", [&component] { component.OnDestroy(); });
         }
         component.m_destroyed = true;
     }

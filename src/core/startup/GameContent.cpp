@@ -4,6 +4,7 @@
 #include "src/core/startup/GameLoader.h"
 #include "src/core/startup/KeyboardCheats.h"
 #include "src/core/startup/ProjectInstaller.h"
+#include "src/core/startup/PublisherServicesObject.h"
 #include "src/core/startup/SceneLoader.h"
 
 #include "platform/core/Runtime.h"
@@ -37,8 +38,12 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
 void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
 {
     Platform::Resources& resources = runtime.GetResources();
-    resources.RegisterTemplate("ProjectInstaller", [](Platform::SceneObject& root) {
-        root.AddComponent<ProjectInstaller>();
+    resources.RegisterTemplate("Publisher/PublisherServices", [](Platform::SceneObject& root) {
+        root.AddComponent<PublisherServicesObject>();
+    });
+    resources.RegisterTemplate("ProjectInstaller", [&resources](Platform::SceneObject& root) {
+        ProjectInstaller& installer = root.AddComponent<ProjectInstaller>();
+        installer.PublisherServicesTemplate = resources.LoadTemplate("Publisher/PublisherServices");
     });
     runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
     runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/WeakRef.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Kestrane::ObjectPooling
+{
+
+/// The process-wide lookups of one kind of pool: pool by template, pool by instance, and the shared
+/// container object their pooled instances lie under. It owns every pool ever created, disposed ones
+/// included, because instances popped before a disposal still push back into their old pool.
+/// Only looked up, never iterated, so the hash maps' order cannot show.
+template <class TPool>
+class PoolRegistry final
+{
+public:
+    explicit PoolRegistry(std::string containerName) : m_containerName(std::move(containerName)) {}
+    PoolRegistry(const PoolRegistry&) = delete;
+    PoolRegistry& operator=(const PoolRegistry&) = delete;
+
+    TPool& Adopt(std::unique_ptr<TPool> pool)
+    {
+        m_pools.push_back(std::move(pool));
+        return *m_pools.back();
+    }
+
+    TPool* FindByTemplate(const Platform::Template& source) const
+    {
+        auto it = m_byTemplate.find(&source);
+        return it == m_byTemplate.end() ? nullptr : it->second;
+    }
+    /// False when the template has a pool already.
+    bool AddTemplate(const Platform::Template& source, TPool& pool)
+    {
+        return m_byTemplate.emplace(&source, &pool).second;
+    }
+    /// Only while the entry is still this pool's: disposing an old pool twice must not unregister its successor.
+    void RemoveTemplate(const Platform::Template& source, const TPool& pool)
+    {
+        auto it = m_byTemplate.find(&source);
+        if (it != m_byTemplate.end() && it->second == &pool)
+            m_byTemplate.erase(it);
+    }
+
+    // Instances are keyed by instance id, which is never reused: an instance destroyed behind the pool's
+    // back leaves an entry that can never match another object.
+    TPool* FindByInstance(std::uint64_t instanceId) const
+    {
+        auto it = m_byInstance.find(instanceId);
+        return it == m_byInstance.end() ? nullptr : it->second;
+    }
+    void AddInstance(std::uint64_t instanceId, TPool& pool) { m_byInstance[instanceId] = &pool; }
+    void RemoveInstance(std::uint64_t instanceId) { m_byInstance.erase(instanceId); }
+
+    /// Created in the persistent scene when missing, so the pooled instances outlive scene changes.
+    Platform::SceneObject& Container()
+    {
+        if (Platform::SceneObject* existing = m_container.Get())
+            return *existing;
+        Platform::SceneObject& created =
+            Platform::Runtime::Current().Scenes().GetPersistentScene().CreateObject(m_containerName);
+        m_container = &created;
+        return created;
+    }
+
+    /// Tests only: forgets every pool and destroys the container with the instances under it.
+    void Reset()
+    {
+        if (Platform::SceneObject* container = m_container.Get())
+            if (Platform::Runtime* runtime = Platform::Runtime::TryCurrent())
+                runtime->DestroyImmediate(*container);
+        m_container.Reset();
+        m_byTemplate.clear();
+        m_byInstance.clear();
+        m_pools.clear();
+    }
+
+private:
+    std::string m_containerName;
+    std::vector<std::unique_ptr<TPool>> m_pools;
+    std::unordered_map<const Platform::Template*, TPool*> m_byTemplate;
+    std::unordered_map<std::uint64_t, TPool*> m_byInstance;
+    Platform::WeakRef<Platform::SceneObject> m_container;
+};
+
+}  // namespace Kestrane::ObjectPooling
