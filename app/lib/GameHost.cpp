@@ -3,7 +3,18 @@
 #include "app/lib/SdlEvents.h"
 #include "src/core/startup/GameContent.h"
 
+#include "src/frameworks/injection/CancellationRoot.h"
+
 #include "platform/core/Random.h"
+#include "platform/net/ManualReachability.h"
+#include "platform/net/NetWorkers.h"
+#include "platform/os/Culture.h"
+#include "platform/os/Haptics.h"
+#include "platform/os/LocalNotifications.h"
+#include "platform/os/RecordingUrlOpener.h"
+#include "platform/os/SystemLocale.h"
+#include "platform/os/SystemUrlOpener.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SystemWallClock.h"
 #include "platform/input/Input.h"
@@ -41,6 +52,11 @@ bool HasDisplay()
 }
 }  // namespace
 
+GameHostOptions::GameHostOptions() = default;
+GameHostOptions::~GameHostOptions() = default;
+GameHostOptions::GameHostOptions(GameHostOptions&&) noexcept = default;
+GameHostOptions& GameHostOptions::operator=(GameHostOptions&&) noexcept = default;
+
 GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Settings))
 {
     Platform::Log::SetMinimumLevel(m_settings.LogLevel);
@@ -70,6 +86,20 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
         publisherOptions.RemoteConfigFolder = m_settings.RemoteConfigDir;
         m_publisher = std::make_unique<Platform::LocalPublisher>(publisherOptions, *m_analyticsLog);
     }
+    m_locale = options.Locale ? std::move(options.Locale)
+                              : std::make_unique<Platform::SystemLocale>(Platform::SystemLocale::FromEnvironment());
+    Platform::Culture::SetCurrent(Platform::Culture::ForLanguageCode(m_locale->CultureLanguageCode()));
+    m_haptics = std::make_unique<Platform::Haptics>();
+    m_notifications = std::make_unique<Platform::LocalNotifications>();
+    // Headless runs open no browser; what the game asked to open is recorded instead.
+    if (m_settings.Headless)
+        m_urlOpener = std::make_unique<Platform::RecordingUrlOpener>();
+    else
+        m_urlOpener = std::make_unique<Platform::SystemUrlOpener>();
+    // Reachable by default: the offline block must not stop a machine without network from playing.
+    m_reachability = std::make_unique<Platform::ManualReachability>(true);
+    m_netWorkers = std::make_unique<Platform::NetWorkers>(*m_runtime, Kestrane::InjectionFramework::CancellationRoot::Token());
+    m_tweens = std::make_unique<Platform::TweenManager>(*m_runtime);
     m_fonts = std::make_unique<Platform::FontLibrary>();
     m_renderer = std::make_unique<Platform::FrameRenderer>();
 
@@ -79,6 +109,12 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::FontLibrary>(m_fonts.get());
     m_runtime->SetService<Platform::FrameRenderer>(m_renderer.get());
     m_runtime->SetService<Platform::PublisherService>(m_publisher.get());
+    m_runtime->SetService<Platform::SystemLocale>(m_locale.get());
+    m_runtime->SetService<Platform::Haptics>(m_haptics.get());
+    m_runtime->SetService<Platform::LocalNotifications>(m_notifications.get());
+    m_runtime->SetService<Platform::UrlOpener>(m_urlOpener.get());
+    m_runtime->SetService<Platform::Reachability>(m_reachability.get());
+    m_runtime->SetService<Platform::NetWorkers>(m_netWorkers.get());
 }
 
 GameHost::~GameHost()
@@ -86,6 +122,8 @@ GameHost::~GameHost()
     // Scenes go while every service they may touch on the way out still exists.
     m_runtime->Scenes().UnloadAll();
     m_publisher.reset();
+    m_netWorkers.reset();
+    m_tweens.reset();
     if (m_store)
         m_store->Flush();
 }

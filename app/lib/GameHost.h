@@ -13,6 +13,13 @@ class Input;
 class KeyValueStore;
 class AnalyticsLog;
 class PublisherService;
+class Haptics;
+class LocalNotifications;
+class NetWorkers;
+class Reachability;
+class SystemLocale;
+class TweenManager;
+class UrlOpener;
 class Runtime;
 class WallClock;
 }
@@ -23,6 +30,12 @@ namespace OrbBurst
 /// Everything a test or the command line may swap before the game boots.
 struct GameHostOptions
 {
+    // Out of line: the owned services are only declared here.
+    GameHostOptions();
+    ~GameHostOptions();
+    GameHostOptions(GameHostOptions&&) noexcept;
+    GameHostOptions& operator=(GameHostOptions&&) noexcept;
+
     CommandLine Settings;
     /// Null: the SQLite store in the data folder.
     std::unique_ptr<Platform::KeyValueStore> Store;
@@ -30,6 +43,8 @@ struct GameHostOptions
     std::unique_ptr<Platform::WallClock> Clock;
     /// Null: the local stand-in of the publisher's service, reading remote texts from the remote-config folder.
     std::unique_ptr<Platform::PublisherService> Publisher;
+    /// Null: read from the environment (LANG and friends).
+    std::unique_ptr<Platform::SystemLocale> Locale;
 };
 
 /// Puts the stand-in engine together (runtime, input, store, clocks, renderer, publisher, content) and
@@ -65,6 +80,13 @@ private:
     std::unique_ptr<Platform::WallClock> m_clock;
     std::unique_ptr<Platform::AnalyticsLog> m_analyticsLog;
     std::unique_ptr<Platform::PublisherService> m_publisher;
+    std::unique_ptr<Platform::SystemLocale> m_locale;
+    std::unique_ptr<Platform::Haptics> m_haptics;
+    std::unique_ptr<Platform::LocalNotifications> m_notifications;
+    std::unique_ptr<Platform::UrlOpener> m_urlOpener;
+    std::unique_ptr<Platform::Reachability> m_reachability;
+    std::unique_ptr<Platform::NetWorkers> m_netWorkers;
+    std::unique_ptr<Platform::TweenManager> m_tweens;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
 };

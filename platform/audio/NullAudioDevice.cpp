@@ -16,7 +16,10 @@ constexpr std::size_t ClipNameReserve = 32;
 NullAudioDevice::NullAudioDevice(std::function<double()> now, std::size_t recordCapacity)
     : m_now(std::move(now)), m_capacity(recordCapacity > 0 ? recordCapacity : 1)
 {
-    m_records.reserve(m_capacity);
+    // Every slot made now, so recording never allocates during play.
+    m_records.resize(m_capacity);
+    for (AudioPlayRecord& record : m_records)
+        record.Clip.reserve(ClipNameReserve);
 }
 
 double NullAudioDevice::Now() const
@@ -69,11 +72,6 @@ void NullAudioDevice::Play(VoiceId voice, const AudioClip& clip, const VoiceSett
     v->AnchorTime = now;
 
     const std::uint64_t sequence = m_totalPlays++;
-    if (m_records.size() < m_capacity)
-    {
-        m_records.emplace_back();
-        m_records.back().Clip.reserve(ClipNameReserve);
-    }
     AudioPlayRecord& record = m_records[sequence % m_capacity];
     record.Voice = voice;
     record.Clip.assign(clip.GetName());
@@ -164,11 +162,16 @@ void NullAudioDevice::EndPlay(Voice& voice, double now)
     voice.Record = 0;
 }
 
+std::size_t NullAudioDevice::KeptCount() const
+{
+    return m_totalPlays < m_capacity ? static_cast<std::size_t>(m_totalPlays) : m_capacity;
+}
+
 std::vector<AudioPlayRecord> NullAudioDevice::GetPlays() const
 {
     std::vector<AudioPlayRecord> plays;
-    plays.reserve(m_records.size());
-    const std::uint64_t first = m_totalPlays - m_records.size();
+    plays.reserve(KeptCount());
+    const std::uint64_t first = m_totalPlays - KeptCount();
     for (std::uint64_t sequence = first; sequence < m_totalPlays; ++sequence)
         plays.push_back(m_records[sequence % m_capacity]);
     return plays;
@@ -177,15 +180,14 @@ std::vector<AudioPlayRecord> NullAudioDevice::GetPlays() const
 std::size_t NullAudioDevice::CountPlays(std::string_view clip) const
 {
     std::size_t count = 0;
-    for (const AudioPlayRecord& record : m_records)
-        if (record.Clip == clip)
+    for (std::size_t i = 0; i < KeptCount(); ++i)
+        if (m_records[i].Clip == clip)
             ++count;
     return count;
 }
 
 void NullAudioDevice::ClearRecords()
 {
-    m_records.clear();
     m_totalPlays = 0;
     for (Voice& voice : m_voices)
         voice.Record = 0;
@@ -218,7 +220,7 @@ AudioPlayRecord* NullAudioDevice::FindRecord(std::uint64_t record)
     if (record == 0)
         return nullptr;
     const std::uint64_t sequence = record - 1;
-    if (sequence >= m_totalPlays || m_totalPlays - sequence > m_records.size())
+    if (sequence >= m_totalPlays || m_totalPlays - sequence > KeptCount())
         return nullptr;  // already overwritten by later starts
     return &m_records[sequence % m_capacity];
 }

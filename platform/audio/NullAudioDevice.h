@@ -75,6 +75,7 @@ private:
     };
 
     double Now() const;
+    std::size_t KeptCount() const;
     Voice* Find(VoiceId voice);
     const Voice* Find(VoiceId voice) const;
     bool IsSounding(const Voice& voice, double now) const;
@@ -84,7 +85,7 @@ private:
     std::function<double()> m_now;
     std::vector<Voice> m_voices;
     std::vector<VoiceId> m_freeVoices;
-    std::vector<AudioPlayRecord> m_records;  // ring of m_capacity slots
+    std::vector<AudioPlayRecord> m_records;  // ring of m_capacity slots, the first KeptCount() in use
     std::size_t m_capacity = DefaultRecordCapacity;
     std::uint64_t m_totalPlays = 0;
 };

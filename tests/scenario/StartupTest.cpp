@@ -4,6 +4,7 @@
 #include "src/frameworks/injection/ProjectContext.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/MemoryKeyValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,47 @@ TEST(Startup, BothInstallersCompleteInOrderAndTheGameEntersTheMenu)
 
     auto& states = Kestrane::InjectionFramework::ProjectContext::Instance().GetDiContainer().Get<Game::GameStates::GameStateManager>();
     EXPECT_EQ(states.GetActiveState(), Game::GameStates::GameState::Waiting);
+}
+
+}  // namespace
+}  // namespace OrbBurst::Testing
+
+namespace OrbBurst::Testing
+{
+namespace
+{
+
+std::string StoredLanguage(const Platform::MemoryKeyValueStore& store)
+{
+    return store.GetString("OrbBurst_LanguageData", "");
+}
+
+TEST(Startup, TheFirstStartStoresTheSystemLanguageAndASecondStartKeepsIt)
+{
+    Platform::MemoryKeyValueStore firstRun;
+    {
+        HeadlessGame::Options options;
+        options.LocaleName = "de_DE.UTF-8";
+        HeadlessGame game(options);
+        game.RunFrames(5);
+        EXPECT_NE(StoredLanguage(game.Store()).find("\"Language\":\"DE\""), std::string::npos) << StoredLanguage(game.Store());
+        for (const auto& [key, entry] : game.Store().Committed())
+            firstRun.Seed(key, entry);
+    }
+    HeadlessGame::Options options;
+    options.LocaleName = "fr_FR.UTF-8";
+    options.PreviousRun = &firstRun;
+    HeadlessGame game(options);
+    game.RunFrames(5);
+    EXPECT_NE(StoredLanguage(game.Store()).find("\"Language\":\"DE\""), std::string::npos) << StoredLanguage(game.Store());
+}
+
+TEST(Startup, TheApplicationVersionIsStoredAsTheLastPlayedOne)
+{
+    HeadlessGame game;
+    game.RunFrames(5);
+    EXPECT_NE(game.Store().GetString("OrbBurst_AppData", "").find(std::string("\"LastPlayedVersion\":\"") + ORBBURST_VERSION),
+              std::string::npos);
 }
 
 }  // namespace

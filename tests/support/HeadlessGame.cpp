@@ -7,6 +7,7 @@
 
 #include "platform/core/FixedWallClock.h"
 #include "platform/core/Runtime.h"
+#include "platform/os/SystemLocale.h"
 #include "platform/publisher/PublisherService.h"
 #include "platform/storage/MemoryKeyValueStore.h"
 
@@ -49,12 +50,17 @@ HeadlessGame::HeadlessGame(Options options) : m_folder(FreshFolder())
     hostOptions.Settings.ContentDir = ORBBURST_CONTENT_DIR;
     hostOptions.Settings.DevKeys = options.DeveloperKeyboard;
     hostOptions.Settings.LogLevel = Platform::Log::MinimumLevel();
+    // What an earlier run flushed is what this run finds; anything it left unflushed is lost, as on a device.
     auto store = std::make_unique<Platform::MemoryKeyValueStore>();
+    if (options.PreviousRun != nullptr)
+        for (const auto& [key, entry] : options.PreviousRun->Committed())
+            store->Seed(key, entry);
     m_store = store.get();
     auto clock = std::make_unique<Platform::FixedWallClock>(options.Now);
     m_clock = clock.get();
     hostOptions.Store = std::move(store);
     hostOptions.Clock = std::move(clock);
+    hostOptions.Locale = std::make_unique<Platform::SystemLocale>(options.LocaleName);
     m_host = std::make_unique<GameHost>(std::move(hostOptions));
     m_host->Boot();
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace Platform
 {
@@ -26,6 +27,10 @@ public:
         std::uint64_t Seed = 1;
         Platform::DateTime Now = Platform::DateTime::FromParts(2026, 6, 1, 12, 0, 0, 0).value();
         bool DeveloperKeyboard = false;
+        /// The system locale the game sees, as in LANG.
+        std::string LocaleName = "en_US.UTF-8";
+        /// Saved data of an earlier run, carried into this one (null: a first start).
+        const Platform::MemoryKeyValueStore* PreviousRun = nullptr;
     };
 
     HeadlessGame();

@@ -3,6 +3,7 @@
 #include "src/core/startup/GameInstaller.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/startup/KeyboardCheats.h"
+#include "src/core/startup/LoadingScreen.h"
 #include "src/core/startup/ProjectInstaller.h"
 #include "src/core/startup/PublisherServicesObject.h"
 #include "src/core/startup/SceneLoader.h"
@@ -25,6 +26,7 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
     GameInstaller& installer = installerObject.AddComponent<GameInstaller>();
 
     Platform::SceneObject& loadingCanvas = scene.CreateObject("LoadingCanvas");
+    loadingCanvas.AddComponent<LoadingScreen>();
     Platform::SceneObject& loaderObject = scene.CreateObject("GameLoader");
     GameLoader& loader = loaderObject.AddComponent<GameLoader>();
     loader.loadingCanvas = &loadingCanvas;

@@ -1,5 +1,7 @@
 #include "src/core/startup/GameInstaller.h"
 
+#include "src/core/data/DataMigration.h"
+#include "src/core/data/PlayerDataManager.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
@@ -66,6 +68,8 @@ Platform::Routine GameInstaller::Setup()
 // 80 UpgradePanelController  81 the localisation instance (object)
 void GameInstaller::BindServices()
 {
+    FromNew<Data::PlayerDataManager>();        // 3
+    FromNew<Data::DataMigration>();            // 4
     FromNew<GameStates::GameStateManager>();  // 40
 }
 

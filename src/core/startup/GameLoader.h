@@ -4,6 +4,10 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
+#include "platform/os/SystemLocale.h"
+
+#include <optional>
+#include <string>
 
 namespace Kestrane::InjectionFramework
 {
@@ -16,6 +20,10 @@ class SignalHub;
 namespace Game::GameStates
 {
 class GameStateManager;
+}
+namespace Game::Data
+{
+class PlayerDataManager;
 }
 namespace Platform
 {
@@ -37,10 +45,16 @@ public:
     /// Called once, by the game installer's routine.
     void Init();
 
+    /// The stored language code for a system language; none for a language the game has no code for.
+    static std::optional<std::string> LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode);
+
 private:
+    void ChooseLanguage();
+
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Kestrane::InjectionFramework::DiContainer* diContainer = nullptr;
     GameStates::GameStateManager* gameStateManager = nullptr;
+    Data::PlayerDataManager* playerDataManager = nullptr;
 };
 
 }  // namespace Game

@@ -77,9 +77,10 @@ void AudioManager::Init()
         pool->OnInstancePushed().AddListener(DisposeOnPush);
     }
     // A pool kept from an earlier game scene already holds sources; only top it up.
-    const int initial = database->InitialAudioPoolSize > 0 ? database->InitialAudioPoolSize : 0;
-    pool->Allocate(initial - static_cast<int>(std::min<std::size_t>(pool->GetPooledCount(), static_cast<std::size_t>(initial))));
-    audioComponentsById.reserve(static_cast<std::size_t>(initial));
+    const std::size_t initial = static_cast<std::size_t>(std::max(database->InitialAudioPoolSize, 0));
+    if (pool->GetPooledCount() < initial)
+        pool->Allocate(static_cast<int>(initial - pool->GetPooledCount()));
+    audioComponentsById.reserve(initial);
 }
 
 Platform::SceneObject& AudioManager::AudioRoot()
@@ -250,6 +251,8 @@ double AudioManager::GetLastPlayTime(std::string_view audioClipName) const
     const std::optional<std::size_t> clip = database->IndexOf(audioClipName);
     return clip.has_value() ? lastPlayTimes[*clip].value_or(0.0) : 0.0;
 }
+
+const AudioComponent* AudioManager::GetMusic() const { return music.Get(); }
 
 const AudioComponent* AudioManager::FindSound(int soundId) const
 {

@@ -67,7 +67,7 @@ public:
 
     // For tests and the developer tools.
     const AudioDatabase* GetDatabase() const { return database.get(); }
-    const AudioComponent* GetMusic() const { return music.Get(); }
+    const AudioComponent* GetMusic() const;
     /// The component playing a registered sound, or none.
     const AudioComponent* FindSound(int soundId) const;
     /// Copies of the clip counted as playing.

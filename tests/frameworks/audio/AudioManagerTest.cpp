@@ -1,6 +1,7 @@
 #include "src/frameworks/audio/AudioManager.h"
 
 #include "src/frameworks/audio/AudioComponent.h"
+#include "src/frameworks/pooling/SceneObjectPool.h"
 #include "src/frameworks/util/IdGenerator.h"
 
 #include "platform/audio/NullAudioDevice.h"
@@ -40,6 +41,7 @@ class AudioManagerTest : public ::testing::Test
 protected:
     AudioManagerTest()
     {
+        ObjectPooling::SceneObjectPool::ResetForTests();
         Utility::IdGeneration::IdGenerator::Reset();
         m_runtime.SetService<Platform::AudioDevice>(&m_device);
         m_runtime.GetResources().RegisterText(AudioManager::AudioResourceName, TestDatabase);
@@ -76,20 +78,43 @@ TEST_F(AudioManagerTest, StartsWithSoundsAndMusicOff)
     EXPECT_EQ(Manager().GetMusic(), nullptr);
 }
 
-TEST_F(AudioManagerTest, InitFillsThePoolUnderAudioRoot)
+Platform::SceneObject* FindRoot(Platform::Scene& scene, const std::string& name)
+{
+    for (std::size_t i = 0; i < scene.GetRootCount(); ++i)
+        if (scene.GetRoot(i).GetName() == name)
+            return &scene.GetRoot(i);
+    return nullptr;
+}
+
+TEST_F(AudioManagerTest, InitFillsThePoolAndPlayingSourcesLieUnderAudioRoot)
 {
     EXPECT_EQ(Manager().GetPooledSourceCount(), 4u);
-    EXPECT_EQ(Manager().GetCreatedSourceCount(), 4u);
     EXPECT_EQ(m_device.GetVoiceCount(), 4u);
-    Platform::Scene& scene = m_runtime.Scenes().GetPersistentScene();
-    Platform::SceneObject* root = nullptr;
-    for (std::size_t i = 0; i < scene.GetRootCount(); ++i)
-        if (scene.GetRoot(i).GetName() == "AudioRoot")
-            root = &scene.GetRoot(i);
+    Platform::SceneObject* root = FindRoot(m_runtime.Scenes().GetPersistentScene(), "AudioRoot");
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(root->GetChildCount(), 4u);
-    EXPECT_EQ(root->GetChild(0).GetName(), "Audio");
-    EXPECT_FALSE(root->GetChild(0).IsActiveSelf());
+    EXPECT_EQ(root->GetChildCount(), 0u);
+
+    Manager().TurnOnSounds();
+    const AudioComponent* sound = Manager().FindSound(Manager().PlaySound("Pop", 1.0f, false));
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->GetSceneObject().GetParent(), root);
+    EXPECT_EQ(sound->GetSceneObject().GetName(), "Audio");
+    EXPECT_TRUE(sound->GetSceneObject().IsActiveInHierarchy());
+    EXPECT_EQ(Manager().GetPooledSourceCount(), 3u);
+
+    RunPastClipLength();
+    EXPECT_EQ(root->GetChildCount(), 0u);
+    EXPECT_EQ(Manager().GetPooledSourceCount(), 4u);
+}
+
+TEST_F(AudioManagerTest, ASecondManagerReusesThePooledSources)
+{
+    m_runtime.DestroyImmediate(m_manager->GetSceneObject());
+    AudioManager& next =
+        m_runtime.Scenes().GetPersistentScene().CreateObject("Audio Manager").AddComponent<AudioManager>();
+    next.Init();
+    EXPECT_EQ(next.GetPooledSourceCount(), 4u);
+    EXPECT_EQ(m_device.GetVoiceCount(), 4u);
 }
 
 TEST_F(AudioManagerTest, AnUnknownClipIsLoggedAndTakesNothing)
@@ -314,7 +339,7 @@ TEST_F(AudioManagerTest, SourcesAreReusedOnceThePoolIsWarm)
         Advance(0.01);
         warm.insert(Manager().FindSound(Manager().PlaySound("Free", 1.0f, false)));
     }
-    EXPECT_EQ(Manager().GetCreatedSourceCount(), 6u);
+    EXPECT_EQ(m_device.GetVoiceCount(), 6u);  // one voice per source ever made
     RunPastClipLength();
     EXPECT_EQ(Manager().GetPooledSourceCount(), 6u);
 
@@ -328,7 +353,6 @@ TEST_F(AudioManagerTest, SourcesAreReusedOnceThePoolIsWarm)
         }
         RunPastClipLength();
     }
-    EXPECT_EQ(Manager().GetCreatedSourceCount(), 6u);
     EXPECT_EQ(m_device.GetVoiceCount(), 6u);
     EXPECT_EQ(m_device.GetTotalPlayCount(), 126u);
 }

@@ -9,13 +9,15 @@ namespace Platform::UI
 {
 namespace
 {
-using Testing::UiFixture;
+struct HitTestFixture : Testing::UiFixture
+{
+};
 
 constexpr Vector2 Centre{540, 960};
 
 SceneObject* Hit(UiSystem& ui, Vector2 point = Centre) { return ui.RaycastTopmost(point); }
 
-TEST_F(UiFixture, LaterSiblingsAndChildrenLieOnTop)
+TEST_F(HitTestFixture, LaterSiblingsAndChildrenLieOnTop)
 {
     SceneObject& canvas = MakeCanvas();
     Image& back = MakeImage(canvas, "Back", {0, 0}, {200, 200});
@@ -32,7 +34,7 @@ TEST_F(UiFixture, LaterSiblingsAndChildrenLieOnTop)
     EXPECT_EQ(Hit(ui, Centre + Vector2{300, 0}), nullptr);
 }
 
-TEST_F(UiFixture, OnlyActiveEnabledPointerTargetsAreHit)
+TEST_F(HitTestFixture, OnlyActiveEnabledPointerTargetsAreHit)
 {
     SceneObject& canvas = MakeCanvas();
     Image& back = MakeImage(canvas, "Back", {0, 0}, {200, 200});
@@ -64,7 +66,7 @@ struct CanvasOrderCase
     int UpperOrder;
 };
 
-TEST_F(UiFixture, CanvasesAreHitInReverseDrawingOrder)
+TEST_F(HitTestFixture, CanvasesAreHitInReverseDrawingOrder)
 {
     // "Upper" is made first, so only its sorting can put it on top.
     const CanvasOrderCase cases[] = {
@@ -91,7 +93,7 @@ TEST_F(UiFixture, CanvasesAreHitInReverseDrawingOrder)
     }
 }
 
-TEST_F(UiFixture, EqualCanvasesStackInTheOrderTheyWereEnabledAndOverlaysGoOnTop)
+TEST_F(HitTestFixture, EqualCanvasesStackInTheOrderTheyWereEnabledAndOverlaysGoOnTop)
 {
     SceneObject& first = MakeCanvas("First");
     SceneObject& second = MakeCanvas("Second");
@@ -109,7 +111,7 @@ TEST_F(UiFixture, EqualCanvasesStackInTheOrderTheyWereEnabledAndOverlaysGoOnTop)
     EXPECT_EQ(Hit(ui)->GetName(), "A");
 }
 
-TEST_F(UiFixture, ACanvasWithPointerInputOffLetsTouchesFallThrough)
+TEST_F(HitTestFixture, ACanvasWithPointerInputOffLetsTouchesFallThrough)
 {
     SceneObject& lower = MakeCanvas("Lower", 0);
     SceneObject& upper = MakeCanvas("Upper", 1);
@@ -123,7 +125,7 @@ TEST_F(UiFixture, ACanvasWithPointerInputOffLetsTouchesFallThrough)
     EXPECT_FALSE(ui.IsPointerOverTarget(0));
 }
 
-TEST_F(UiFixture, AlphaGroupsLetThePointerThroughOrKeepIt)
+TEST_F(HitTestFixture, AlphaGroupsLetThePointerThroughOrKeepIt)
 {
     SceneObject& canvas = MakeCanvas();
     Image& below = MakeImage(canvas, "Below", {0, 0}, {300, 300});
@@ -155,7 +157,7 @@ TEST_F(UiFixture, AlphaGroupsLetThePointerThroughOrKeepIt)
     EXPECT_FLOAT_EQ(AlphaGroup::CombinedAlpha(nested.GetSceneObject()), 0.25f);
 }
 
-TEST_F(UiFixture, ANonInteractableGroupStillCatchesTouchesButItsButtonsDoNotClick)
+TEST_F(HitTestFixture, ANonInteractableGroupStillCatchesTouchesButItsButtonsDoNotClick)
 {
     SceneObject& canvas = MakeCanvas();
     Image& below = MakeImage(canvas, "Below", {0, 0}, {300, 300});
@@ -178,7 +180,7 @@ TEST_F(UiFixture, ANonInteractableGroupStillCatchesTouchesButItsButtonsDoNotClic
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiFixture, ARectMaskHidesWhatLiesOutsideItFromThePointer)
+TEST_F(HitTestFixture, ARectMaskHidesWhatLiesOutsideItFromThePointer)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& viewport = MakeRect(canvas, "Viewport", {0, 0}, {200, 200});
@@ -192,7 +194,7 @@ TEST_F(UiFixture, ARectMaskHidesWhatLiesOutsideItFromThePointer)
     EXPECT_EQ(Hit(ui, Centre + Vector2{0, 180}), &behind.GetSceneObject());
 }
 
-TEST_F(UiFixture, PointerOverTargetFollowsTheFingers)
+TEST_F(HitTestFixture, PointerOverTargetFollowsTheFingers)
 {
     SceneObject& canvas = MakeCanvas();
     MakeImage(canvas, "Pad", {0, 0}, {200, 200});

@@ -10,7 +10,9 @@ namespace Platform::UI
 {
 namespace
 {
-using Testing::UiFixture;
+struct RectTransformFixture : Testing::UiFixture
+{
+};
 
 constexpr float Eps = 1e-3f;
 
@@ -32,7 +34,7 @@ struct PlacementCase
     Vector2 ExpectedLowerLeft;  // screen pixels: the parent spans x 340..740, y 860..1060
 };
 
-TEST_F(UiFixture, AnchorsAndPivotPlaceARectInItsParent)
+TEST_F(RectTransformFixture, AnchorsAndPivotPlaceARectInItsParent)
 {
     const PlacementCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {100, 50}, {490, 935}},
@@ -56,7 +58,7 @@ TEST_F(UiFixture, AnchorsAndPivotPlaceARectInItsParent)
     }
 }
 
-TEST_F(UiFixture, ResizingAParentMovesAndStretchesChildrenAtOnce)
+TEST_F(RectTransformFixture, ResizingAParentMovesAndStretchesChildrenAtOnce)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& parent = MakeRect(canvas, "Parent", {0, 0}, {400, 200});
@@ -71,7 +73,7 @@ TEST_F(UiFixture, ResizingAParentMovesAndStretchesChildrenAtOnce)
     ExpectNear(corner.GetTransform().GetPosition().XY(), {540 - 300 + 10, 960 + 150 - 10});
 }
 
-TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
+TEST_F(RectTransformFixture, OffsetsMoveOneCornerAndKeepTheOther)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& parent = MakeRect(canvas, "Parent", {0, 0}, {400, 200});
@@ -86,7 +88,7 @@ TEST_F(UiFixture, OffsetsMoveOneCornerAndKeepTheOther)
     ExpectNear(rect.GetOffsetMax(), {-30, -40});
 }
 
-TEST_F(UiFixture, AMoveThroughTheTransformBecomesTheAnchoredPosition)
+TEST_F(RectTransformFixture, AMoveThroughTheTransformBecomesTheAnchoredPosition)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& parent = MakeRect(canvas, "Parent", {0, 0}, {400, 200});
@@ -102,7 +104,7 @@ TEST_F(UiFixture, AMoveThroughTheTransformBecomesTheAnchoredPosition)
     ExpectNear(rect.GetTransform().GetPosition().XY(), {540 - 250 + 60, 960 - 150 + 40});
 }
 
-TEST_F(UiFixture, ReparentingKeepsTheWorldPlaceAndAdoptsTheNewParentsRect)
+TEST_F(RectTransformFixture, ReparentingKeepsTheWorldPlaceAndAdoptsTheNewParentsRect)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& left = MakeRect(canvas, "Left", {-200, 0}, {200, 200});
@@ -117,7 +119,7 @@ TEST_F(UiFixture, ReparentingKeepsTheWorldPlaceAndAdoptsTheNewParentsRect)
     ExpectNear(child.GetAnchoredPosition(), {-400, 0});
 }
 
-TEST_F(UiFixture, InstantiatingATemplateKeepsItsAnchoredPlacement)
+TEST_F(RectTransformFixture, InstantiatingATemplateKeepsItsAnchoredPlacement)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& parent = MakeRect(canvas, "Parent", {0, 0}, {400, 200});
@@ -177,7 +179,7 @@ TEST(RectTransform, SafeAreaBecomesAnchorsOnlyWhenValid)
     }
 }
 
-TEST_F(UiFixture, ScreenPointsMapIntoRectsThroughTheCanvasCamera)
+TEST_F(RectTransformFixture, ScreenPointsMapIntoRectsThroughTheCanvasCamera)
 {
     // A camera canvas: 10 world units across the 1920-pixel height, looking at (3, 4).
     Testing::FakeOrthoCamera camera({3, 4}, 5);
@@ -200,7 +202,7 @@ TEST_F(UiFixture, ScreenPointsMapIntoRectsThroughTheCanvasCamera)
     ExpectNear(canvas.WorldToCanvas({3, 4, 0}, camera), {0, 0}, Loose);
 }
 
-TEST_F(UiFixture, TiltedRectsMapThroughTheirPlaneAndEdgeOnRectsMapNowhere)
+TEST_F(RectTransformFixture, TiltedRectsMapThroughTheirPlaneAndEdgeOnRectsMapNowhere)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& card = MakeRect(canvas, "Card", {0, 0}, {200, 200});
@@ -214,7 +216,7 @@ TEST_F(UiFixture, TiltedRectsMapThroughTheirPlaneAndEdgeOnRectsMapNowhere)
     EXPECT_FALSE(card.ScreenPointToLocalPoint({540, 960}, local));
 }
 
-TEST_F(UiFixture, ARectInAnotherRectsSpace)
+TEST_F(RectTransformFixture, ARectInAnotherRectsSpace)
 {
     SceneObject& canvas = MakeCanvas();
     RectTransform& view = MakeRect(canvas, "View", {0, 0}, {400, 400});
@@ -237,7 +239,7 @@ struct ScalerCase
     float ExpectedFactor;
 };
 
-TEST_F(UiFixture, TheScalerSizesTheCanvasFromTheScreen)
+TEST_F(RectTransformFixture, TheScalerSizesTheCanvasFromTheScreen)
 {
     const ScalerCase cases[] = {
         {"reference screen", 1080, 1920, ScreenMatchMode::MatchWidthOrHeight, 0, 1},

@@ -1,0 +1,180 @@
+#include "platform/render/SceneRenderer.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/FrameRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenDevice.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/SpriteShapeLibrary.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/WorldText.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <memory>
+
+// Counts heap allocations while a test switches counting on. The platform test binary already
+// replaces operator new (for the tween tests), so allocations are counted where every one of them
+// ends: at malloc. Under AddressSanitizer its allocator owns malloc, and its hooks count instead.
+namespace
+{
+std::atomic<bool> countingAllocations{false};
+std::atomic<std::size_t> allocationCount{0};
+
+void CountOne()
+{
+    if (countingAllocations.load(std::memory_order_relaxed))
+        allocationCount.fetch_add(1, std::memory_order_relaxed);
+}
+}  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+
+namespace
+{
+void OnMalloc(const volatile void*, std::size_t) { CountOne(); }
+void OnFree(const volatile void*) {}
+const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
+}  // namespace
+#else
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* memory, std::size_t size);
+
+extern "C" void* malloc(std::size_t size) noexcept
+{
+    CountOne();
+    return __libc_malloc(size);
+}
+
+extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
+{
+    CountOne();
+    return __libc_calloc(count, size);
+}
+
+extern "C" void* realloc(void* memory, std::size_t size) noexcept
+{
+    CountOne();
+    return __libc_realloc(memory, size);
+}
+
+namespace
+{
+const bool hooksInstalled = true;
+}  // namespace
+#endif
+
+namespace Platform
+{
+namespace
+{
+
+template <class TCall>
+std::size_t CountAllocations(TCall&& call)
+{
+    allocationCount = 0;
+    countingAllocations = true;
+    call();
+    countingAllocations = false;
+    return allocationCount;
+}
+
+constexpr const char* BlinkStates = R"({"Parameters": [{"Name": "Offset", "Type": "Float"}],
+  "Layers": [{"States": [{"Name": "Blink", "CycleOffsetParameter": "Offset", "Clip": {"Length": 0.5, "Loop": true,
+    "Tracks": [{"Property": "Color", "Keys": [{"Time": 0, "Value": [1, 1, 1, 1]}, {"Time": 0.5, "Value": [1, 0, 0, 1]}]},
+               {"Property": "LocalScale.x", "Keys": [{"Time": 0, "Value": 1}, {"Time": 0.5, "Value": 1.2}]}],
+    "Events": [{"Time": 0.25, "Name": "Pulse"}]}}]}]})";
+
+TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
+{
+    ASSERT_TRUE(hooksInstalled);
+    ASSERT_GT(CountAllocations([] { std::free(std::malloc(16)); }), 0u) << "the counter must see allocations";
+
+    Runtime runtime;
+    FontLibrary fonts;
+    runtime.SetService(&fonts);
+    OffscreenDevice device(fonts, 216, 384);
+    FrameRenderer frames;
+    SceneRenderer sceneRenderer(frames);
+    runtime.Scenes().RegisterScene("Field", [](Scene&) {});
+    Scene& scene = runtime.Scenes().LoadScene("Field");
+
+    SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<Camera>().SetOrthographicSize(8.0f);
+    Camera& chestCamera = scene.CreateObject("Chest Camera").AddComponent<Camera>();
+    chestCamera.SetTargetTexture(std::make_shared<RenderTexture>(64, 64));
+
+    auto shared = std::make_shared<Material>("Balls");
+    shared->SetColor(Material::MainColor, {0.9f, 0.9f, 1.0f, 1.0f});
+    const char* shapes[] = {"Circle", "Square", "RoundedSquare", "Ring", "Capsule", "Triangle"};
+    for (int i = 0; i < 60; ++i)
+    {
+        SceneObject& ball = scene.CreateObject("Ball");
+        ball.GetTransform().SetPosition({static_cast<float>(i % 9) - 4.0f, static_cast<float>(i / 9) - 3.0f, 0});
+        SpriteRenderer& disc = ball.AddComponent<SpriteRenderer>();
+        disc.SetSprite(shapes[i % 6]);
+        disc.SetSortingOrder(4000 - i * 12);
+        disc.SetSharedMaterial(shared);
+        WorldText& label = ball.CreateChild("Label").AddComponent<WorldText>();
+        label.SetText(i % 2 == 0 ? "12.3K" : "7");
+        label.SetFontSize(0.4f);
+        label.SetSortingOrder(4000 - i * 12 + 2);
+    }
+    SceneObject& sparks = scene.CreateObject("Sparks");
+    ParticleSystem& particles = sparks.AddComponent<ParticleSystem>(ParticleSettings{
+        .MaxParticles = 200, .StartLifetime = {0.5f, 1.0f}, .StartSpeed = {1, 2}, .RotationSpeed = {-90, 90},
+        .GravityModifier = 0.2f, .SimulationSpace = ParticleSimulationSpace::World,
+        .EmitShape = ParticleEmitShape::Circle, .ShapeRadius = 0.5f, .RateOverTime = 120,
+        .Bursts = {{0.5f, 10, 20}}, .Shape = ParticleShape::Star});
+    particles.SetRandomSeed(3);
+    SceneObject& bullet = scene.CreateObject("Bullet");
+    TrailRenderer& trail = bullet.AddComponent<TrailRenderer>(32);
+    SceneObject& chest = scene.CreateObject("Chest");
+    chest.AddComponent<MeshRenderer>(SpriteShapeLibrary::Shared().Find("RoundedSquare")).SetSharedMaterial(shared);
+    Animator& animator = chest.AddComponent<Animator>(AnimatorController::FromJson(BlinkStates));
+    chest.AddComponent<SpriteRenderer>(SpriteShapeLibrary::Shared().Find("Circle"));
+
+    int frame = 0;
+    auto step = [&] {
+        // Moving the bullet keeps its trail taking and dropping points.
+        bullet.GetTransform().SetPosition({static_cast<float>(frame % 120) * 0.05f - 3.0f, 2.0f, 0.0f});
+        ++frame;
+        runtime.RunFrame();
+    };
+    for (int i = 0; i < 240; ++i)
+    {
+        step();
+        frames.Render(device);
+    }
+    ASSERT_GT(particles.GetParticleCount(), 50);
+    ASSERT_GT(trail.GetPositionCount(), 3u);
+
+    std::size_t allocations = 0;
+    for (int i = 0; i < 120; ++i)
+    {
+        step();
+        allocations += CountAllocations([&] {
+            particles.Simulate(1.0f / 60.0f);
+            animator.Evaluate(1.0f / 60.0f);
+            trail.Sample(runtime.GetClock().Time());
+            frames.Render(device);
+        });
+    }
+    EXPECT_EQ(allocations, 0u);
+    EXPECT_GT(sceneRenderer.LastDrawnCount(), 100);
+}
+
+}  // namespace
+}  // namespace Platform
