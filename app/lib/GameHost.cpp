@@ -5,6 +5,7 @@
 
 #include "src/frameworks/injection/CancellationRoot.h"
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Random.h"
 #include "platform/net/ManualReachability.h"
 #include "platform/net/NetWorkers.h"
@@ -100,6 +101,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_reachability = std::make_unique<Platform::ManualReachability>(true);
     m_netWorkers = std::make_unique<Platform::NetWorkers>(*m_runtime, Kestrane::InjectionFramework::CancellationRoot::Token());
     m_tweens = std::make_unique<Platform::TweenManager>(*m_runtime);
+    m_audio = Platform::CreateAudioDevice(m_settings.Headless);
     m_fonts = std::make_unique<Platform::FontLibrary>();
     m_renderer = std::make_unique<Platform::FrameRenderer>();
 
@@ -115,6 +117,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::UrlOpener>(m_urlOpener.get());
     m_runtime->SetService<Platform::Reachability>(m_reachability.get());
     m_runtime->SetService<Platform::NetWorkers>(m_netWorkers.get());
+    m_runtime->SetService<Platform::AudioDevice>(m_audio.get());
 }
 
 GameHost::~GameHost()

@@ -19,6 +19,7 @@ class NetWorkers;
 class Reachability;
 class SystemLocale;
 class TweenManager;
+class AudioDevice;
 class UrlOpener;
 class Runtime;
 class WallClock;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Platform::Reachability> m_reachability;
     std::unique_ptr<Platform::NetWorkers> m_netWorkers;
     std::unique_ptr<Platform::TweenManager> m_tweens;
+    std::unique_ptr<Platform::AudioDevice> m_audio;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
 };

@@ -4,6 +4,7 @@
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/states/GameStateManager.h"
+#include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
 
 #include "platform/core/Log.h"
@@ -71,6 +72,7 @@ void GameInstaller::BindServices()
     FromNew<Data::PlayerDataManager>();        // 3
     FromNew<Data::DataMigration>();            // 4
     FromNew<GameStates::GameStateManager>();  // 40
+    FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
 }
 
 Platform::Routine GameInstaller::InitGameLoader()

@@ -6,6 +6,7 @@
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/data/SettingsData.h"
 #include "src/core/states/GameStateManager.h"
+#include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/SignalHub.h"
 
@@ -21,7 +22,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -90,6 +91,12 @@ void GameLoader::Init()
         playerDataManager->Get<Data::SettingsData>().Get(Data::SettingsType::Vibration));
 
     ChooseLanguage();
+
+    const Data::SettingsData& settings = playerDataManager->Get<Data::SettingsData>();
+    if (settings.Get(Data::SettingsType::Sound))
+        audioManager->TurnOnSounds();
+    if (settings.Get(Data::SettingsType::Music))
+        audioManager->TurnOnMusic(true);
 
     gameStateManager->ChangeGameState(GameStates::GameState::Waiting);
 

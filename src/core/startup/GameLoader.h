@@ -25,6 +25,10 @@ namespace Game::Data
 {
 class PlayerDataManager;
 }
+namespace Kestrane::AudioFramework
+{
+class AudioManager;
+}
 namespace Platform
 {
 class SceneObject;
@@ -55,6 +59,7 @@ private:
     Kestrane::InjectionFramework::DiContainer* diContainer = nullptr;
     GameStates::GameStateManager* gameStateManager = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
+    Kestrane::AudioFramework::AudioManager* audioManager = nullptr;
 };
 
 }  // namespace Game
