@@ -7,8 +7,10 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Random.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/net/ManualReachability.h"
 #include "platform/net/NetWorkers.h"
+#include "platform/net/SocketTcpClient.h"
 #include "platform/os/Culture.h"
 #include "platform/os/Haptics.h"
 #include "platform/os/LocalNotifications.h"
@@ -16,6 +18,8 @@
 #include "platform/os/SystemLocale.h"
 #include "platform/os/SystemUrlOpener.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/UiRenderer.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SystemWallClock.h"
 #include "platform/input/Input.h"
@@ -24,6 +28,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/OffscreenDevice.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/SdlWindowDevice.h"
 #include "platform/storage/SqliteKeyValueStore.h"
 
@@ -100,10 +105,21 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     // Reachable by default: the offline block must not stop a machine without network from playing.
     m_reachability = std::make_unique<Platform::ManualReachability>(true);
     m_netWorkers = std::make_unique<Platform::NetWorkers>(*m_runtime, Kestrane::InjectionFramework::CancellationRoot::Token());
+    // Headless runs never leave the machine: without clients the game keeps the device clock.
+    if (!m_settings.Headless)
+    {
+        m_tcp = std::make_unique<Platform::SocketTcpClient>(*m_netWorkers);
+        m_http = std::make_unique<Platform::CurlHttpClient>(*m_netWorkers);
+    }
     m_tweens = std::make_unique<Platform::TweenManager>(*m_runtime);
     m_audio = Platform::CreateAudioDevice(m_settings.Headless);
     m_fonts = std::make_unique<Platform::FontLibrary>();
     m_renderer = std::make_unique<Platform::FrameRenderer>();
+    m_sceneRenderer = std::make_unique<Platform::SceneRenderer>(*m_renderer);
+    m_ui = std::make_unique<Platform::UI::UiSystem>(*m_runtime, m_fonts.get());
+    m_renderer->AddPass(Platform::UI::UiRenderer::PassOrder, [](Platform::RenderDevice& device) {
+        Platform::UI::UiRenderer(device).DrawAll();
+    });
 
     m_runtime->SetService<Platform::Input>(m_input.get());
     m_runtime->SetService<Platform::KeyValueStore>(m_store.get());
@@ -117,7 +133,11 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::UrlOpener>(m_urlOpener.get());
     m_runtime->SetService<Platform::Reachability>(m_reachability.get());
     m_runtime->SetService<Platform::NetWorkers>(m_netWorkers.get());
+    m_runtime->SetService<Platform::TcpClient>(m_tcp.get());
+    m_runtime->SetService<Platform::HttpClient>(m_http.get());
     m_runtime->SetService<Platform::AudioDevice>(m_audio.get());
+    m_runtime->SetService<Platform::UI::UiSystem>(m_ui.get());
+    m_runtime->SetService<Platform::SceneRenderer>(m_sceneRenderer.get());
 }
 
 GameHost::~GameHost()
@@ -125,7 +145,10 @@ GameHost::~GameHost()
     // Scenes go while every service they may touch on the way out still exists.
     m_runtime->Scenes().UnloadAll();
     m_publisher.reset();
+    m_tcp.reset();
+    m_http.reset();
     m_netWorkers.reset();
+    m_ui.reset();
     m_tweens.reset();
     if (m_store)
         m_store->Flush();

@@ -20,7 +20,14 @@ class Reachability;
 class SystemLocale;
 class TweenManager;
 class AudioDevice;
+class SceneRenderer;
+namespace UI
+{
+class UiSystem;
+}
 class UrlOpener;
+class TcpClient;
+class HttpClient;
 class Runtime;
 class WallClock;
 }
@@ -87,10 +94,14 @@ private:
     std::unique_ptr<Platform::UrlOpener> m_urlOpener;
     std::unique_ptr<Platform::Reachability> m_reachability;
     std::unique_ptr<Platform::NetWorkers> m_netWorkers;
+    std::unique_ptr<Platform::TcpClient> m_tcp;
+    std::unique_ptr<Platform::HttpClient> m_http;
     std::unique_ptr<Platform::TweenManager> m_tweens;
     std::unique_ptr<Platform::AudioDevice> m_audio;
+    std::unique_ptr<Platform::UI::UiSystem> m_ui;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
+    std::unique_ptr<Platform::SceneRenderer> m_sceneRenderer;
 };
 
 /// The whole command-line program: parse, boot, run.

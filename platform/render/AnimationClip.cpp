@@ -134,6 +134,16 @@ void Evaluate(const AnimationTrack& track, float time, float (&out)[4])
         out[i] = last.Value[i] + (next->Value[i] - last.Value[i]) * share;
 }
 
+// Stable, so keys and events at one moment keep their content order; content lists are short, and
+// an insertion sort needs no temporary buffer.
+template <class T>
+void SortByTime(std::vector<T>& items)
+{
+    for (std::size_t i = 1; i < items.size(); ++i)
+        for (std::size_t j = i; j > 0 && items[j].Time < items[j - 1].Time; --j)
+            std::swap(items[j], items[j - 1]);
+}
+
 SceneObject* Resolve(SceneObject& root, const std::vector<std::string>& path)
 {
     SceneObject* at = &root;
@@ -248,10 +258,8 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(std::string_view te
 void AnimationClip::Prepare()
 {
     for (AnimationTrack& track : Tracks)
-        std::stable_sort(track.Keys.begin(), track.Keys.end(),
-                         [](const AnimationKey& a, const AnimationKey& b) { return a.Time < b.Time; });
-    std::stable_sort(Events.begin(), Events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.Time < b.Time; });
+        SortByTime(track.Keys);
+    SortByTime(Events);
 }
 
 float AnimationClip::LocalTime(double playTime) const

@@ -69,7 +69,7 @@ void AddStar(std::vector<ColoredVertex>& out, const Particle& p, const Color& co
 ParticleSystem::ParticleSystem() : ParticleSystem(ParticleSettings{}) {}
 
 ParticleSystem::ParticleSystem(ParticleSettings settings)
-    : Renderer(RendererKind::Particles), m_settings(std::move(settings)), m_random(Random::Default().NextBits())
+    : Renderer(RendererKind::Particles), m_settings(std::move(settings)), m_random(GetInstanceId())
 {
     Reserve();
 }

@@ -46,7 +46,8 @@ public:
     void SetStartSpeed(float speed) { m_settings.StartSpeed = {speed, speed}; }
     void SetEmissionEnabled(bool enabled, bool recursive = false);
 
-    /// The draws of this system only; seeded from the shared Random when the system is made.
+    /// The draws of this system only. Seeded from the instance id when made, which repeats run to run
+    /// and leaves the game's shared Random stream alone however many effects are spawned.
     void SetRandomSeed(std::uint64_t seed) { m_random.Reseed(seed); }
     /// Off when something else steps the system (the interface particle graphic, on real time).
     void SetAutoSimulate(bool autoSimulate) { m_autoSimulate = autoSimulate; }

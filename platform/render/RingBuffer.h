@@ -60,9 +60,9 @@ public:
         --m_size;
     }
 
+    /// Front, Back and indexing need a buffer that is not empty.
     const T& Front() const { return (*this)[0]; }
     const T& Back() const { return (*this)[m_size - 1]; }
-    T& Back() { return m_items[(m_head + m_size - 1) % m_items.size()]; }
 
     const T& operator[](std::size_t index) const { return m_items[(m_head + index) % m_items.size()]; }
 

@@ -9,7 +9,7 @@
 namespace Platform
 {
 
-bool SpriteRenderer::SetSprite(std::string_view name)
+bool SpriteRenderer::SetSpriteByName(std::string_view name)
 {
     SpriteShape::Ref found = SpriteShapeLibrary::Shared().Find(name);
     if (found == nullptr)

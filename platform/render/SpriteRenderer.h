@@ -19,7 +19,7 @@ public:
     const SpriteShape::Ref& GetSprite() const { return m_sprite; }
     void SetSprite(SpriteShape::Ref sprite) { m_sprite = std::move(sprite); }
     /// From the shared library; false (with a warning, the picture unchanged) when it has no such name.
-    bool SetSprite(std::string_view name);
+    bool SetSpriteByName(std::string_view name);
 
     Color GetColor() const { return m_color; }
     void SetColor(const Color& color) { m_color = color; }

@@ -3,9 +3,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/CanvasUpdater.h"
-#include "platform/ui/ICanvasCamera.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -25,21 +26,21 @@ std::vector<Canvas*>& Registry()
 std::uint64_t g_nextEnableSerial = 1;
 }  // namespace
 
-void Canvas::SetCamera(ICanvasCamera* camera, const Object* lifetime)
+void Canvas::SetCamera(Camera* camera) { m_camera = camera; }
+
+void Canvas::SetSortingLayerName(std::string name)
 {
-    m_camera = camera;
-    m_cameraLifetime = lifetime;
-    m_hasCameraLifetime = lifetime != nullptr;
+    m_sortingLayerId = SortingLayers::IdOf(name);
+    m_sortingLayerName = std::move(name);
 }
 
-ICanvasCamera* Canvas::GetCamera() const
+void Canvas::SetSortingLayerId(int id)
 {
-    if (m_hasCameraLifetime && !m_cameraLifetime.IsAlive())
-        return nullptr;
-    return m_camera;
+    m_sortingLayerId = id;
+    m_sortingLayerName = SortingLayers::NameOf(id);
 }
 
-const ICanvasCamera* Canvas::GetEventCamera() const
+const Camera* Canvas::GetEventCamera() const
 {
     return m_renderMode == CanvasRenderMode::ScreenSpaceOverlay ? nullptr : GetCamera();
 }
@@ -63,7 +64,7 @@ const Canvas& Canvas::GetRootCanvas() const { return const_cast<Canvas*>(this)->
 
 void Canvas::ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const
 {
-    const ICanvasCamera* camera = GetRootCanvas().GetEventCamera();
+    const Camera* camera = GetRootCanvas().GetEventCamera();
     if (camera == nullptr)
     {
         // Overlay canvases are placed so that world units are screen pixels.
@@ -71,22 +72,19 @@ void Canvas::ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& dir
         direction = Vector3::Forward();
         return;
     }
-    origin = camera->ScreenToWorldPoint(screenPoint, 0.0f);
-    direction = camera->ScreenToWorldPoint(screenPoint, 1.0f) - origin;
+    origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+    direction = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 1.0f}) - origin;
 }
 
 Vector2 Canvas::WorldToScreenPoint(Vector3 worldPoint) const
 {
-    const ICanvasCamera* camera = GetRootCanvas().GetEventCamera();
-    return camera != nullptr ? camera->WorldToScreenPoint(worldPoint) : worldPoint.XY();
+    const Camera* camera = GetRootCanvas().GetEventCamera();
+    return camera != nullptr ? camera->WorldToScreenPoint(worldPoint).XY() : worldPoint.XY();
 }
 
-Vector2 Canvas::WorldToCanvas(Vector3 worldPoint, const ICanvasCamera& camera) const
+Vector2 Canvas::WorldToCanvas(Vector3 worldPoint, const Camera& camera) const
 {
-    const Device& device = Runtime::Current().GetDevice();
-    const Vector2 screen = camera.WorldToScreenPoint(worldPoint);
-    const Vector2 viewport{screen.x / static_cast<float>(device.ScreenWidth()),
-                           screen.y / static_cast<float>(device.ScreenHeight())};
+    const Vector2 viewport = camera.WorldToViewportPoint(worldPoint).XY();
     const UiRect rect = RectTransform::Ensure(GetSceneObject()).GetRect();
     return {viewport.x * rect.Width - rect.Width * 0.5f, viewport.y * rect.Height - rect.Height * 0.5f};
 }
@@ -100,13 +98,15 @@ bool Canvas::UpdatePlacement(Vector2 screenSize)
         factor = scaler->ComputeScaleFactor(screenSize);
 
     Vector3 position{screenSize.x * 0.5f, screenSize.y * 0.5f, 0.0f};
+    Quaternion rotation = Quaternion::Identity();
     float worldScale = factor;
-    if (const ICanvasCamera* camera = GetEventCamera())
+    if (const Camera* camera = GetEventCamera())
     {
-        const Vector2 centre = screenSize * 0.5f;
-        position = camera->ScreenToWorldPoint(centre, m_planeDistance);
-        const Vector3 onePixel = camera->ScreenToWorldPoint(centre + Vector2{1.0f, 0.0f}, m_planeDistance) - position;
+        const Vector3 centre{screenSize.x * 0.5f, screenSize.y * 0.5f, m_planeDistance};
+        position = camera->ScreenToWorldPoint(centre);
+        const Vector3 onePixel = camera->ScreenToWorldPoint(centre + Vector3{1.0f, 0.0f, 0.0f}) - position;
         worldScale = onePixel.Magnitude() * factor;
+        rotation = camera->GetTransform().GetRotation();
     }
 
     RectTransform& rect = RectTransform::Ensure(GetSceneObject());
@@ -114,14 +114,14 @@ bool Canvas::UpdatePlacement(Vector2 screenSize)
     const Vector2 size = screenSize / factor;
     const Vector3 scale{worldScale, worldScale, worldScale};
     const bool changed = factor != m_scaleFactor || transform.GetPosition() != position ||
-                         transform.GetLocalScale() != scale || transform.GetRotation() != Quaternion::Identity() ||
+                         transform.GetLocalScale() != scale || transform.GetRotation() != rotation ||
                          rect.m_sizeDelta != size || rect.m_anchorMin != Vector2::Zero() ||
                          rect.m_anchorMax != Vector2::Zero() || rect.m_pivot != Vector2{0.5f, 0.5f};
     if (!changed)
         return false;
     m_scaleFactor = factor;
     transform.SetPosition(position);
-    transform.SetRotation(Quaternion::Identity());
+    transform.SetRotation(rotation);
     transform.SetLocalScale(scale);
     rect.Sync();
     rect.m_anchorMin = Vector2::Zero();
@@ -136,8 +136,8 @@ bool Canvas::DrawsBefore(const Canvas& a, const Canvas& b)
 {
     // Overlays go over everything a camera draws, whatever their layer.
     const auto key = [](const Canvas& c) {
-        return std::make_tuple(c.m_renderMode == CanvasRenderMode::ScreenSpaceOverlay, c.m_sortingLayerId,
-                               c.m_sortingOrder, c.m_enableSerial);
+        return std::make_tuple(c.m_renderMode == CanvasRenderMode::ScreenSpaceOverlay,
+                               SortingLayers::DrawOrderOf(c.m_sortingLayerId), c.m_sortingOrder, c.m_enableSerial);
     };
     return key(a) < key(b);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/WeakRef.h"
+#include "platform/render/Camera.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +12,6 @@
 namespace Platform::UI
 {
 
-class ICanvasCamera;
-
 enum class CanvasRenderMode
 {
     ScreenSpaceOverlay,  ///< over everything; one canvas unit is one screen pixel times the scale factor
@@ -20,32 +19,32 @@ enum class CanvasRenderMode
     WorldSpace,          ///< placed by its own Transform and sized by its own rect
 };
 
-/// The root of a tree of interface rects that is drawn and hit-tested as one. Root canvases sort by
-/// overlay-or-not, then sorting layer id, then sorting order, then the order they were enabled in. A canvas
-/// nested in another draws with its parent; its enabled flag and pointer switch still cover its subtree.
-/// The canvas adds a rect to its object; a root screen-space canvas drives that rect from the screen
-/// size and its CanvasScaler (if the object has one).
+/// The root of a tree of interface rects that is drawn and hit-tested as one. A camera canvas is placed
+/// `PlaneDistance` in front of its camera, turned with it, and scaled so that it fills the camera's view.
+/// Root canvases sort by overlay-or-not, then their sorting layer's drawing order, then sorting order,
+/// then the order they were enabled in. A canvas nested in another draws with its parent; its enabled
+/// flag and pointer switch still cover its subtree. The canvas adds a rect to its object; a root
+/// screen-space canvas drives that rect from the screen size and its CanvasScaler (if the object has one).
 class Canvas final : public Component
 {
 public:
     CanvasRenderMode GetRenderMode() const { return m_renderMode; }
     void SetRenderMode(CanvasRenderMode mode) { m_renderMode = mode; }
 
-    /// Not owned. With `lifetime`, the camera counts as gone once that object is destroyed; without it the
-    /// camera must outlive the canvas or be cleared first.
-    void SetCamera(ICanvasCamera* camera, const Object* lifetime = nullptr);
-    ICanvasCamera* GetCamera() const;
+    /// Held weakly: a destroyed camera reads as none.
+    void SetCamera(Camera* camera);
+    Camera* GetCamera() const { return m_camera.Get(); }
     /// The camera pointer positions are mapped through: null for overlay canvases, and for camera canvases
     /// that have no camera (those then behave as overlays).
-    const ICanvasCamera* GetEventCamera() const;
+    const Camera* GetEventCamera() const;
     float GetPlaneDistance() const { return m_planeDistance; }
     void SetPlaneDistance(float distance) { m_planeDistance = distance; }
 
+    /// Layers are the render layer's SortingLayers: setting one by name or by id sets both.
     const std::string& GetSortingLayerName() const { return m_sortingLayerName; }
-    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
-    /// The layer's place in the drawing order: higher ids draw later.
+    void SetSortingLayerName(std::string name);
     int GetSortingLayerId() const { return m_sortingLayerId; }
-    void SetSortingLayerId(int id) { m_sortingLayerId = id; }
+    void SetSortingLayerId(int id);
     int GetSortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
 
@@ -63,7 +62,7 @@ public:
     void ScreenPointToRay(Vector2 screenPoint, Vector3& origin, Vector3& direction) const;
     Vector2 WorldToScreenPoint(Vector3 worldPoint) const;
     /// A world point seen through `camera`, measured from this canvas's centre in canvas units.
-    Vector2 WorldToCanvas(Vector3 worldPoint, const ICanvasCamera& camera) const;
+    Vector2 WorldToCanvas(Vector3 worldPoint, const Camera& camera) const;
 
     /// Sizes and places a root screen-space canvas over a screen of this size; true when anything changed.
     bool UpdatePlacement(Vector2 screenSize);
@@ -83,9 +82,7 @@ public:
 
 private:
     CanvasRenderMode m_renderMode = CanvasRenderMode::ScreenSpaceOverlay;
-    ICanvasCamera* m_camera = nullptr;  // not owned; see SetCamera
-    WeakRef<const Object> m_cameraLifetime;
-    bool m_hasCameraLifetime = false;
+    WeakRef<Camera> m_camera;
     float m_planeDistance = 100.0f;
     std::string m_sortingLayerName = "Default";
     int m_sortingLayerId = 0;

@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+
 namespace Platform::UI
 {
 namespace
@@ -127,7 +129,9 @@ void InputField::OnEnable()
 
 void InputField::OnDisable()
 {
-    DeactivateInputField();
+    // Switched off or torn down: editing stops without an end-edit event, so no game code runs while
+    // the screen around the field may already be going away.
+    m_focused = false;
     Selectable::OnDisable();
 }
 

@@ -15,8 +15,8 @@ namespace Platform::UI
 /// A one-line text entry. A tap (or Select) makes it the selected object and activates it; while active
 /// it takes the frame's typed text and keys from the input: printable characters are appended, Backspace
 /// removes the last character, Return ends the edit. Ending the edit (Return, DeactivateInputField, or a
-/// press anywhere else) raises the end-edit event with the text. The shown text has markup switched off,
-/// so whatever the player types is shown as typed.
+/// press anywhere else) raises the end-edit event with the text; switching the field off stops editing
+/// silently. The shown text has markup switched off, so whatever the player types is shown as typed.
 class InputField : public Selectable, public IPointerClickHandler
 {
 public:

@@ -4,13 +4,12 @@
 
 namespace Platform
 {
+class Camera;
 class SceneObject;
-}
+}  // namespace Platform
 
 namespace Platform::UI
 {
-
-class ICanvasCamera;
 
 /// One pointer (a finger, or the mouse as finger 0) as the event handlers see it. Positions are screen
 /// pixels, origin bottom-left. The pointers are valid during the handler call only.
@@ -29,7 +28,7 @@ struct PointerEventData
     /// The object that takes the drag, or null.
     SceneObject* DragTarget = nullptr;
     /// The camera of the canvas that took the press; null for overlay canvases. Convert positions with it.
-    const ICanvasCamera* PressCamera = nullptr;
+    const Camera* PressCamera = nullptr;
 };
 
 }  // namespace Platform::UI

@@ -2,8 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/ICanvasCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,15 +198,15 @@ bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localP
     return RayToLocal(GetTransform(), origin, direction, localPoint);
 }
 
-bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const ICanvasCamera* camera, Vector2& localPoint) const
+bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& localPoint) const
 {
     Sync();
     Vector3 origin{screenPoint.x, screenPoint.y, 0.0f};
     Vector3 direction = Vector3::Forward();
     if (camera != nullptr)
     {
-        origin = camera->ScreenToWorldPoint(screenPoint, 0.0f);
-        direction = camera->ScreenToWorldPoint(screenPoint, 1.0f) - origin;
+        origin = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0.0f});
+        direction = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 1.0f}) - origin;
     }
     return RayToLocal(GetTransform(), origin, direction, localPoint);
 }

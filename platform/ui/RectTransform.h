@@ -9,14 +9,14 @@
 
 namespace Platform
 {
+class Camera;
 class SceneObject;
-}
+}  // namespace Platform
 
 namespace Platform::UI
 {
 
 class Canvas;
-class ICanvasCamera;
 
 enum class RectAxis
 {
@@ -88,7 +88,7 @@ public:
     /// rect is seen edge-on, so no point of its plane lies under the pixel.
     bool ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const;
     /// The same through an explicit camera; null maps screen pixels one to one onto the world (overlay).
-    bool ScreenPointToLocalPoint(Vector2 screenPoint, const ICanvasCamera* camera, Vector2& localPoint) const;
+    bool ScreenPointToLocalPoint(Vector2 screenPoint, const Camera* camera, Vector2& localPoint) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
     /// A world point to screen pixels as this rect's root canvas sees it.
     Vector2 WorldToScreenPoint(Vector3 worldPoint) const;

@@ -16,9 +16,10 @@ namespace Platform::UI
 
 /// A UTF-8 label laid out in its rect: wrapped at the rect's width or not, aligned, optionally shrunk to
 /// fit (best fit reports the size it settled on), with the rich-text subset of RichTextParser unless
-/// markup is switched off. Sizes are in canvas units; metrics come from TextMeasure, so layout, best
-/// fit and link hits work without a window. As a layout element it reports its unwrapped width and its
-/// height wrapped at the current width.
+/// markup is switched off. A colour tag replaces the text's red, green and blue; its alpha multiplies the
+/// text's. Sizes are in canvas units; metrics come from TextMeasure, so layout, best fit and link hits
+/// work without a window. As a layout element it reports its unwrapped width and its height wrapped at
+/// the current width.
 class Text final : public Graphic, public ILayoutElement
 {
 public:

@@ -14,7 +14,7 @@ namespace
 struct Probe
 {
     Vector2 ScreenPoint;
-    const ICanvasCamera* Camera = nullptr;
+    const Camera* EventCamera = nullptr;
     const Canvas* Root = nullptr;
 };
 
@@ -32,7 +32,7 @@ bool PassesThrough(const SceneObject& object, bool parentPasses)
 bool LocalPoint(const SceneObject& object, const Probe& probe, Vector2& local)
 {
     const RectTransform* rect = RectTransform::Of(object);
-    return rect != nullptr && rect->ScreenPointToLocalPoint(probe.ScreenPoint, probe.Camera, local);
+    return rect != nullptr && rect->ScreenPointToLocalPoint(probe.ScreenPoint, probe.EventCamera, local);
 }
 
 Graphic* HitNode(const SceneObject& object, const Probe& probe, bool parentPasses)

@@ -31,6 +31,9 @@ class TextureImage;
 class UiRenderer final
 {
 public:
+    /// Its place among the frame renderer's passes: over the play field's cameras.
+    static constexpr int PassOrder = 100;
+
     /// The device must outlive the renderer.
     explicit UiRenderer(RenderDevice& device) : m_device(device) {}
 

@@ -1,5 +1,7 @@
 #include "src/core/startup/GameInstaller.h"
 
+#include "src/core/config/ConfigManager.h"
+#include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/DataMigration.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/startup/GameLoader.h"
@@ -69,6 +71,8 @@ Platform::Routine GameInstaller::Setup()
 // 80 UpgradePanelController  81 the localisation instance (object)
 void GameInstaller::BindServices()
 {
+    FromNew<Config::ConfigManager>();          // 1
+    FromNew<Config::RemoteConfigsManager>();   // 2
     FromNew<Data::PlayerDataManager>();        // 3
     FromNew<Data::DataMigration>();            // 4
     FromNew<GameStates::GameStateManager>();  // 40

@@ -1,5 +1,7 @@
 #include "src/core/startup/ProjectInstaller.h"
 
+#include "src/core/time/GameTime.h"
+#include "src/core/time/TimeManager.h"
 #include "src/frameworks/signals/SignalHub.h"
 
 #include "platform/core/Runtime.h"
@@ -16,6 +18,8 @@ Platform::Routine ProjectInstaller::Setup()
         runtime.Instantiate(*PublisherServicesTemplate);
 
     FromNew<Kestrane::SignalHub::SignalHub>();
+    FromNewComponent<Utils::GameTime>();
+    FromNew<Utils::TimeManager>();
     co_return;
 }
 

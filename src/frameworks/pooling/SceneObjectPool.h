@@ -32,7 +32,8 @@ public:
 
     /// Creates `count` inactive instances now, so play does not have to.
     void Allocate(int count);
-    /// An active instance at the world position and rotation, under `parent` (null: the scene's root).
+    /// An active instance at the world position and rotation, under `parent` (null: a root of the persistent
+    /// scene, where the container lies).
     Platform::SceneObject& Pop(Platform::Vector3 position, Platform::Quaternion rotation, Platform::SceneObject* parent);
     /// As above, left under the container.
     Platform::SceneObject& Pop(Platform::Vector3 position, Platform::Quaternion rotation);

@@ -110,8 +110,8 @@ private:
         keyed.reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i)
             keyed.emplace_back(nextKey(), i);
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Ties go by position, which keeps equal keys in list order without stable_sort's scratch buffer.
+        std::sort(keyed.begin(), keyed.end());
         std::vector<typename TList::value_type> result;
         result.reserve(list.size());
         for (const auto& entry : keyed)

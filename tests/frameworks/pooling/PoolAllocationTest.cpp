@@ -6,29 +6,12 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstddef>
-
-// Counts every malloc of the process while a test switches counting on, whatever allocates (operator new,
-// std::function, containers). Sanitizer builds own malloc themselves, so there the count is not taken.
-#if !defined(__SANITIZE_ADDRESS__)
-namespace
-{
-std::atomic<bool> countingMallocs{false};
-std::atomic<std::size_t> mallocCount{0};
-}  // namespace
-
-extern "C" void* __libc_malloc(std::size_t size);
-
-extern "C" void* malloc(std::size_t size)
-{
-    if (countingMallocs.load(std::memory_order_relaxed))
-        mallocCount.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-#endif
 
 namespace Kestrane::ObjectPooling
 {
@@ -49,9 +32,6 @@ struct PoolAllocationFixture : ::testing::Test
 
     void SetUp() override
     {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "malloc belongs to the sanitizer in this build";
-#endif
         SceneObjectPool::ResetForTests();
         Game::Utils::FxObjectPool::ResetForTests();
         runtime.Scenes().RegisterScene("Play", [](Platform::Scene&) {});
@@ -66,16 +46,7 @@ struct PoolAllocationFixture : ::testing::Test
     template <class TCall>
     std::size_t CountMallocs(TCall&& call)
     {
-#if defined(__SANITIZE_ADDRESS__)
-        call();
-        return 0;
-#else
-        mallocCount = 0;
-        countingMallocs = true;
-        call();
-        countingMallocs = false;
-        return mallocCount;
-#endif
+        return OrbBurst::Testing::AllocationCounter::Count(std::forward<TCall>(call));
     }
 };
 

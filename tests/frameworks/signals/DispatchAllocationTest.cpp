@@ -1,6 +1,7 @@
 #include "src/frameworks/signals/ASignal.h"
 
 #include "tests/frameworks/signals/TestSignals.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +10,6 @@
 #include <cstdlib>
 #include <new>
 #include <string>
-
-// Counts heap allocations while a test switches counting on. The replacement is global to the test binary
-// but passes straight through to malloc while counting is off.
-namespace
-{
-std::atomic<bool> countingAllocations{false};
-std::atomic<std::size_t> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countingAllocations.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace SignalTests
 {
@@ -48,11 +22,7 @@ protected:
     template <class TCall>
     std::size_t CountAllocations(TCall&& call)
     {
-        allocationCount = 0;
-        countingAllocations = true;
-        call();
-        countingAllocations = false;
-        return allocationCount;
+        return OrbBurst::Testing::AllocationCounter::Count(std::forward<TCall>(call));
     }
 };
 

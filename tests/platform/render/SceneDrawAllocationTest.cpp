@@ -13,65 +13,14 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/WorldText.h"
 
+#include "tests/support/AllocationCounter.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
-
-// Counts heap allocations while a test switches counting on. The platform test binary already
-// replaces operator new (for the tween tests), so allocations are counted where every one of them
-// ends: at malloc. Under AddressSanitizer its allocator owns malloc, and its hooks count instead.
-namespace
-{
-std::atomic<bool> countingAllocations{false};
-std::atomic<std::size_t> allocationCount{0};
-
-void CountOne()
-{
-    if (countingAllocations.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-}
-}  // namespace
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-
-namespace
-{
-void OnMalloc(const volatile void*, std::size_t) { CountOne(); }
-void OnFree(const volatile void*) {}
-const bool hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-}  // namespace
-#else
-extern "C" void* __libc_malloc(std::size_t size);
-extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
-extern "C" void* __libc_realloc(void* memory, std::size_t size);
-
-extern "C" void* malloc(std::size_t size) noexcept
-{
-    CountOne();
-    return __libc_malloc(size);
-}
-
-extern "C" void* calloc(std::size_t count, std::size_t size) noexcept
-{
-    CountOne();
-    return __libc_calloc(count, size);
-}
-
-extern "C" void* realloc(void* memory, std::size_t size) noexcept
-{
-    CountOne();
-    return __libc_realloc(memory, size);
-}
-
-namespace
-{
-const bool hooksInstalled = true;
-}  // namespace
-#endif
 
 namespace Platform
 {
@@ -81,11 +30,7 @@ namespace
 template <class TCall>
 std::size_t CountAllocations(TCall&& call)
 {
-    allocationCount = 0;
-    countingAllocations = true;
-    call();
-    countingAllocations = false;
-    return allocationCount;
+    return OrbBurst::Testing::AllocationCounter::Count(std::forward<TCall>(call));
 }
 
 constexpr const char* BlinkStates = R"({"Parameters": [{"Name": "Offset", "Type": "Float"}],
@@ -96,8 +41,7 @@ constexpr const char* BlinkStates = R"({"Parameters": [{"Name": "Offset", "Type"
 
 TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
 {
-    ASSERT_TRUE(hooksInstalled);
-    ASSERT_GT(CountAllocations([] { std::free(std::malloc(16)); }), 0u) << "the counter must see allocations";
+    ASSERT_GT(CountAllocations([] { ::operator delete(::operator new(16)); }), 0u) << "the counter must see allocations";
 
     Runtime runtime;
     FontLibrary fonts;
@@ -123,7 +67,7 @@ TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
         SceneObject& ball = scene.CreateObject("Ball");
         ball.GetTransform().SetPosition({static_cast<float>(i % 9) - 4.0f, static_cast<float>(i / 9) - 3.0f, 0});
         SpriteRenderer& disc = ball.AddComponent<SpriteRenderer>();
-        disc.SetSprite(shapes[i % 6]);
+        disc.SetSpriteByName(shapes[i % 6]);
         disc.SetSortingOrder(4000 - i * 12);
         disc.SetSharedMaterial(shared);
         WorldText& label = ball.CreateChild("Label").AddComponent<WorldText>();

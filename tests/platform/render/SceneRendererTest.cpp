@@ -77,7 +77,7 @@ struct SceneRenderFixture : ::testing::Test
         object.GetTransform().SetPosition({at.x, at.y, 0});
         object.GetTransform().SetLocalScale({size, size, 1});
         SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
-        sprite.SetSprite("Square");
+        sprite.SetSpriteByName("Square");
         sprite.SetColor(color);
         return sprite;
     }
@@ -168,7 +168,7 @@ TEST_F(SceneRenderFixture, PicturesTintsAndMaterialsReachThePixels)
                                .GradientTo = Color::Black()});
     SpriteShapeLibrary::Shared().Register(disc);
     SpriteRenderer& ball = scene->CreateObject("Ball").AddComponent<SpriteRenderer>();
-    ball.SetSprite("Disc");
+    ball.SetSpriteByName("Disc");
     ball.GetTransform().SetPosition({-2, 2, 0});
     ball.SetColor(Red);
 

@@ -31,7 +31,7 @@ struct SpriteFixture : ::testing::Test
     SpriteRenderer& Sprite(const char* name, const char* shape = "Circle")
     {
         SpriteRenderer& renderer = scene->CreateObject(name).AddComponent<SpriteRenderer>();
-        renderer.SetSprite(shape);
+        renderer.SetSpriteByName(shape);
         return renderer;
     }
 };
@@ -121,7 +121,7 @@ TEST_F(SpriteFixture, ParentScaleReachesChildBounds)
     SceneObject& child = parent.CreateChild("Disc");
     child.GetTransform().SetLocalPosition({2.0f, 0.0f, 0.0f});
     SpriteRenderer& disc = child.AddComponent<SpriteRenderer>();
-    disc.SetSprite("Square");
+    disc.SetSpriteByName("Square");
     ExpectBounds(disc.GetBounds(), {1.75f, -0.25f}, {2.25f, 0.25f});
 }
 
@@ -129,7 +129,7 @@ TEST_F(SpriteFixture, MissingPictureIsRefusedAndTheOldOneKept)
 {
     SpriteRenderer& disc = Sprite("Disc");
     LogCapture log;
-    EXPECT_FALSE(disc.SetSprite("NoSuchShape"));
+    EXPECT_FALSE(disc.SetSpriteByName("NoSuchShape"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No sprite shape named \"NoSuchShape\""));
     ASSERT_NE(disc.GetSprite(), nullptr);
     EXPECT_EQ(disc.GetSprite()->Name, "Circle");

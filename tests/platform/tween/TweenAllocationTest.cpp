@@ -3,6 +3,7 @@
 #include "platform/tween/TweenManager.h"
 
 #include "tests/platform/tween/TweenFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,27 +11,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-
-// Counts heap allocations while a test switches counting on. The replacement is global to the
-// platform test binary but passes straight through to malloc while counting is off.
-namespace
-{
-std::atomic<bool> countingAllocations{false};
-std::atomic<std::size_t> allocationCount{0};
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    if (countingAllocations.load(std::memory_order_relaxed))
-        allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept { std::free(memory); }
-
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace Platform
 {
@@ -45,11 +25,7 @@ struct TweenAllocationFixture : TweenFixture
     template <class Call>
     std::size_t CountAllocations(Call&& call)
     {
-        allocationCount = 0;
-        countingAllocations = true;
-        call();
-        countingAllocations = false;
-        return allocationCount;
+        return OrbBurst::Testing::AllocationCounter::Count(std::forward<Call>(call));
     }
 
     // What a game does all the time: fade something, pulse a transform, chain a short sequence,

@@ -83,6 +83,34 @@ TEST_F(ButtonFixture, PressedStateTintsTheTargetGraphicAndFadesBackOnRealTime)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonFixture, TheStateIsPlainDataThatTheHandlersDrive)
+{
+    // No input at all: the handlers are called as the pointer events would call them.
+    const PointerEventData pointer;
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Normal);
+    button->OnPointerEnter(pointer);
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Highlighted);
+    button->OnPointerDown(pointer);
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Pressed);
+    button->OnPointerExit(pointer);
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Pressed);  // held down, even outside
+    button->OnPointerUp(pointer);
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Normal);
+    button->OnPointerClick(pointer);
+    EXPECT_EQ(clicks, 1);
+
+    // A finger sliding onto a button it did not press highlights it.
+    input.PointerDown(0, Centre + Vector2{300, 0});
+    Frames();
+    input.PointerMove(0, Centre);
+    Frames();
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Highlighted);
+    input.PointerUp(0, Centre);
+    Frames();
+    EXPECT_EQ(button->GetCurrentState(), SelectionState::Normal);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(ButtonFixture, ANonInteractableButtonShowsDisabledAndIgnoresTaps)
 {
     button->SetInteractable(false);

@@ -60,9 +60,9 @@ TEST_F(HitTestFixture, OnlyActiveEnabledPointerTargetsAreHit)
 struct CanvasOrderCase
 {
     const char* Name;
-    int LowerLayer;
+    const char* LowerLayer;
     int LowerOrder;
-    int UpperLayer;
+    const char* UpperLayer;
     int UpperOrder;
 };
 
@@ -70,9 +70,10 @@ TEST_F(HitTestFixture, CanvasesAreHitInReverseDrawingOrder)
 {
     // "Upper" is made first, so only its sorting can put it on top.
     const CanvasOrderCase cases[] = {
-        {"by order", 0, 0, 0, 5},
-        {"by layer over order", 0, 100, 1, 0},
-        {"negative order", 0, -3, 0, -1},
+        {"by order", "Default", 0, "Default", 5},
+        {"by layer over order", "Default", 100, "UI", 0},
+        {"by layer's place, not its id", "Background", 100, "Default", 0},
+        {"negative order", "Default", -3, "Default", -1},
     };
     for (const CanvasOrderCase& c : cases)
     {
@@ -81,9 +82,9 @@ TEST_F(HitTestFixture, CanvasesAreHitInReverseDrawingOrder)
         SceneObject& lowerObject = MakeCanvas("Lower");
         Canvas& upper = *upperObject.GetComponent<Canvas>();
         Canvas& lower = *lowerObject.GetComponent<Canvas>();
-        upper.SetSortingLayerId(c.UpperLayer);
+        upper.SetSortingLayerName(c.UpperLayer);
         upper.SetSortingOrder(c.UpperOrder);
-        lower.SetSortingLayerId(c.LowerLayer);
+        lower.SetSortingLayerName(c.LowerLayer);
         lower.SetSortingOrder(c.LowerOrder);
         Image& onUpper = MakeImage(upperObject, "OnUpper", {0, 0}, {100, 100});
         MakeImage(lowerObject, "OnLower", {0, 0}, {100, 100});
@@ -102,7 +103,7 @@ TEST_F(HitTestFixture, EqualCanvasesStackInTheOrderTheyWereEnabledAndOverlaysGoO
     EXPECT_EQ(Hit(ui), &b.GetSceneObject());
 
     // A camera canvas with a higher order still lies under an overlay.
-    Testing::FakeOrthoCamera camera({0, 0}, 960);
+    Camera& camera = MakeCamera({0, 0}, 960);
     Canvas& secondCanvas = *second.GetComponent<Canvas>();
     secondCanvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);
     secondCanvas.SetCamera(&camera);
@@ -190,7 +191,7 @@ TEST_F(HitTestFixture, ARectMaskHidesWhatLiesOutsideItFromThePointer)
     behind.GetSceneObject().SetAsFirstSibling();
 
     EXPECT_EQ(Hit(ui, Centre + Vector2{0, 80}), &row.GetSceneObject());
-    // Part of the row sticks out above the viewport: there the touch reaches what is behind.
+    // The top of the row sticks out above the viewport: there the touch reaches what is behind.
     EXPECT_EQ(Hit(ui, Centre + Vector2{0, 180}), &behind.GetSceneObject());
 }
 

@@ -182,7 +182,7 @@ TEST(RectTransform, SafeAreaBecomesAnchorsOnlyWhenValid)
 TEST_F(RectTransformFixture, ScreenPointsMapIntoRectsThroughTheCanvasCamera)
 {
     // A camera canvas: 10 world units across the 1920-pixel height, looking at (3, 4).
-    Testing::FakeOrthoCamera camera({3, 4}, 5);
+    Camera& camera = MakeCamera({3, 4}, 5);
     SceneObject& canvasObject = MakeCanvas();
     Canvas& canvas = *canvasObject.GetComponent<Canvas>();
     canvas.SetRenderMode(CanvasRenderMode::ScreenSpaceCamera);

@@ -4,9 +4,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/FixedAdvanceTextMeasurer.h"
-#include "platform/ui/ICanvasCamera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -18,28 +19,6 @@
 
 namespace Platform::UI::Testing
 {
-
-/// An orthographic camera over a 1080x1920 screen: `halfHeight` world units above and below `centre`.
-class FakeOrthoCamera final : public ICanvasCamera
-{
-public:
-    FakeOrthoCamera(Vector2 centre, float halfHeight, float z = -10.0f) : m_centre(centre), m_unitsPerPixel(2.0f * halfHeight / 1920.0f), m_z(z) {}
-
-    Vector2 WorldToScreenPoint(Vector3 world) const override
-    {
-        return {(world.x - m_centre.x) / m_unitsPerPixel + 540.0f, (world.y - m_centre.y) / m_unitsPerPixel + 960.0f};
-    }
-    Vector3 ScreenToWorldPoint(Vector2 screen, float depth) const override
-    {
-        return {m_centre.x + (screen.x - 540.0f) * m_unitsPerPixel, m_centre.y + (screen.y - 960.0f) * m_unitsPerPixel,
-                m_z + depth};
-    }
-
-private:
-    Vector2 m_centre;
-    float m_unitsPerPixel = 1.0f;
-    float m_z = -10.0f;
-};
 
 /// A headless runtime with input, the interface system (fixed-advance text metrics: a code point is half
 /// an em wide, a line one em high) and an empty scene to build in. The screen is 1080x1920.
@@ -54,6 +33,7 @@ struct UiFixture : ::testing::Test
     void SetUp() override
     {
         LayoutRebuilder::ClearPending();
+        SortingLayers::Reset();
         runtime.AddFrameHook(FramePhase::Input, [this] { input.BeginFrame(); });
         runtime.Scenes().RegisterScene("Ui", [](Scene&) {});
         scene = &runtime.Scenes().LoadScene("Ui");
@@ -79,6 +59,16 @@ struct UiFixture : ::testing::Test
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(anchoredPosition);
         return rect;
+    }
+
+    /// An orthographic camera seeing `halfHeight` world units above and below `centre`, from z = -10.
+    Camera& MakeCamera(Vector2 centre, float halfHeight)
+    {
+        SceneObject& object = scene->CreateObject("Camera");
+        object.GetTransform().SetPosition({centre.x, centre.y, -10.0f});
+        Camera& camera = object.AddComponent<Camera>();
+        camera.SetOrthographicSize(halfHeight);
+        return camera;
     }
 
     /// A rect with an image: a pointer target.

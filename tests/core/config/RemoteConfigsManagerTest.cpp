@@ -1,0 +1,65 @@
+#include "src/core/config/RemoteConfigsManager.h"
+
+#include "src/core/config/BallGameCoreConfig.h"
+#include "src/core/config/GameCoreConfig.h"
+#include "src/core/config/LevelGameCoreConfig.h"
+#include "src/core/config/LevelsPresetsConfig.h"
+#include "src/core/config/RemoteConfigs.h"
+#include "src/core/config/UIConfig.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/publisher/RecordingPublisher.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace Game::Config
+{
+namespace
+{
+
+struct RemoteConfigsManagerFixture : ::testing::Test
+{
+    Platform::Runtime runtime;
+    Platform::RecordingPublisher publisher;
+    RemoteConfigsManager manager;
+
+    void SetUp() override
+    {
+        RemoteConfigs::ResetCacheForTests();
+        runtime.SetService<Platform::PublisherService>(&publisher);
+    }
+    void TearDown() override { RemoteConfigs::ResetCacheForTests(); }
+};
+
+TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances)
+{
+    publisher.SetRemoteConfigText("GameCoreConfig", R"({"A":240})");
+    manager.Init();
+
+    std::vector<std::string> asked;
+    for (const Platform::PublisherCall& call : publisher.Calls())
+        asked.push_back(call.Arguments.at(0));
+    EXPECT_EQ(asked, (std::vector<std::string>{"GameCoreConfig", "BallGameCoreConfig", "LevelGameCoreConfig", "UIConfig",
+                                               "LevelsPresetsConfig"}));
+
+    EXPECT_EQ(manager.GameCoreConfig().OfflineMaxMinutes, 240);
+    EXPECT_EQ(&manager.GameCoreConfig(), &RemoteConfigs::GetItemOrDefault<GameCoreConfig>());
+    EXPECT_EQ(&manager.BallGameCoreConfig(), &RemoteConfigs::GetItemOrDefault<BallGameCoreConfig>());
+    EXPECT_EQ(&manager.LevelGameCoreConfig(), &RemoteConfigs::GetItemOrDefault<LevelGameCoreConfig>());
+    EXPECT_EQ(&manager.UIConfig(), &RemoteConfigs::GetItemOrDefault<UIConfig>());
+    EXPECT_EQ(&manager.LevelsPresetsConfig(), &RemoteConfigs::GetItemOrDefault<LevelsPresetsConfig>());
+    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 5u);
+}
+
+TEST_F(RemoteConfigsManagerFixture, ReadingARecordBeforeInitIsAMistake)
+{
+    EXPECT_THROW(manager.GameCoreConfig(), std::logic_error);
+    EXPECT_THROW(manager.LevelsPresetsConfig(), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Game::Config

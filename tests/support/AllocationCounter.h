@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+namespace OrbBurst::Testing
+{
+
+/// Counts heap allocations made through operator new (containers, std::function, make_unique...) while a
+/// test measures a call. The test binaries replace every form of operator new and delete with one that
+/// passes straight through to malloc and free, counting only while measuring, so sanitizer builds see a
+/// consistent malloc/free pair and count just as well.
+class AllocationCounter final
+{
+public:
+    template <class F>
+    static std::size_t Count(F&& call)
+    {
+        Start();
+        std::forward<F>(call)();
+        return Stop();
+    }
+    static void Start();
+    static std::size_t Stop();
+};
+
+}  // namespace OrbBurst::Testing
