@@ -1,5 +1,6 @@
 #include "src/core/services/PauseController.h"
 
+#include "src/core/services/FindRegistered.h"
 #include "src/core/services/IStoreDiamondsForAdsController.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/injection/InjectionFields.h"
@@ -16,7 +17,8 @@ PauseController::~PauseController() { Kestrane::SignalHub::Signals::SelfDestroyi
 
 void PauseController::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(gameStateManager).Inject(storeDiamondsForAdsController);
+    fields.Inject(signalHub).Inject(gameStateManager).Inject(container);
+    storeDiamondsForAdsController = Utils::FindRegistered<IStoreDiamondsForAdsController>(*container);
 }
 
 void PauseController::Init()
@@ -29,9 +31,15 @@ void PauseController::OnFocus(bool isFocused)
 {
     if (!isFocused && gameStateManager->GetActiveState() == GameStates::GameState::Playing)
         gameStateManager->ChangeGameState(GameStates::GameState::Paused);
-    storeDiamondsForAdsController->UpdateTimer();
+    UpdateStoreTimer();
 }
 
-void PauseController::OnPause(bool /*isPaused*/) { storeDiamondsForAdsController->UpdateTimer(); }
+void PauseController::OnPause(bool /*isPaused*/) { UpdateStoreTimer(); }
+
+void PauseController::UpdateStoreTimer()
+{
+    if (storeDiamondsForAdsController != nullptr)
+        storeDiamondsForAdsController->UpdateTimer();
+}
 
 }  // namespace Game::Pause

@@ -9,6 +9,10 @@ namespace Kestrane::SignalHub
 {
 class SignalHub;
 }
+namespace Kestrane::InjectionFramework
+{
+class DiContainer;
+}
 namespace Game::GameStates
 {
 class GameStateManager;
@@ -35,9 +39,14 @@ public:
     void OnPause(bool isPaused);
 
 private:
+    void UpdateStoreTimer();
+
     // Injected; the scene's container and the project's hub outlive this component.
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     GameStates::GameStateManager* gameStateManager = nullptr;
+    Kestrane::InjectionFramework::DiContainer* container = nullptr;
+    // Looked up among the container's objects, not injected: the store sits above the core, and without
+    // it there is no timer to restart.
     IStoreDiamondsForAdsController* storeDiamondsForAdsController = nullptr;
 };
 
