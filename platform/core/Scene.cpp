@@ -33,9 +33,15 @@ void Scene::GetRootObjects(std::vector<SceneObject*>& result) const
 void Scene::MarkLoaded()
 {
     m_isLoaded = true;
-    // Index loop: a wake hook may create more roots, which wake as they are added.
-    for (std::size_t i = 0; i < m_roots.size(); ++i)
-        m_roots[i]->RefreshActive();
+    // Index loop: a wake hook may create more roots, which wake as they are added. It may also move its
+    // own root away (kept across loads); the next root then takes its place and must not be skipped.
+    for (std::size_t i = 0; i < m_roots.size();)
+    {
+        SceneObject* root = m_roots[i].get();
+        root->RefreshActive();
+        if (i < m_roots.size() && m_roots[i].get() == root)
+            ++i;
+    }
 }
 
 void Scene::DestroyAll()

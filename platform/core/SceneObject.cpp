@@ -71,12 +71,15 @@ void SceneObject::PropagateActive(bool active)
         if (m_activeInHierarchy != active)
             return;  // a hook flipped us again; that call has done the rest
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i)
+    for (std::size_t i = 0; i < m_children.size();)
     {
         SceneObject& child = *m_children[i];
         const bool childActive = active && child.m_activeSelf && !child.m_destroyCallbacksRun;
         if (child.m_activeInHierarchy != childActive)
             child.PropagateActive(childActive);
+        // A child that left during its own hooks (a singleton going to the root) hands its slot to the next.
+        if (i < m_children.size() && m_children[i].get() == &child)
+            ++i;
     }
 }
 

@@ -102,7 +102,10 @@ AnalyticsManager::AnalyticsManager()
 }
 
 // Through the process-wide owner registry: safe whichever of this and the hub goes first.
-AnalyticsManager::~AnalyticsManager() { Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this); }
+AnalyticsManager::~AnalyticsManager()
+{
+    Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this);
+}
 
 void AnalyticsManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
@@ -126,7 +129,8 @@ void AnalyticsManager::Init()
     signalHub->Get<Signals::SecondChanceUsedSignal>().AddListener(this, [this] { OnSecondChanceUsed(); });
     signalHub->Get<Signals::FinishInterstitial>().AddListener(this, [this] { ShowInterstitialComplete(); });
     signalHub->Get<Signals::FinishRewarded>().AddListener(this, [this] { ShowRewardedComplete(); });
-    signalHub->Get<Signals::CannonSkinChangedSignal>().AddListener(this, [this](Cannon::CannonMeta* skin) { ChangeSkin(skin); });
+    signalHub->Get<Signals::CannonSkinChangedSignal>().AddListener(
+        this, [this](Cannon::CannonMeta* skin) { ChangeSkin(skin); });
     signalHub->Get<Signals::ThemeChangedSignal>().AddListener(
         this, [this](ThemeMeta* previous, ThemeMeta* selected) { ChangeBackground(previous, selected); });
 }
@@ -211,7 +215,10 @@ void AnalyticsManager::ShowInterstitialComplete()
     CountAdvert(configManager->Configs().INTERSTITIAL_PLAYER_PREFS_KEY(), "interstitial");
 }
 
-void AnalyticsManager::ShowRewardedComplete() { CountAdvert(configManager->Configs().REWARDED_PLAYER_PREFS_KEY(), "rewarded"); }
+void AnalyticsManager::ShowRewardedComplete()
+{
+    CountAdvert(configManager->Configs().REWARDED_PLAYER_PREFS_KEY(), "rewarded");
+}
 
 void AnalyticsManager::CountAdvert(const std::string& key, std::string_view suffix)
 {
@@ -305,7 +312,9 @@ void AnalyticsManager::TournamentFinish(bool isWon, std::int32_t playerPlace, st
                                         std::int32_t gamesPlayed, std::span<const float> botsMaxStars)
 {
     // A table of fewer than four opponents sends 0 for the missing ones rather than reading past the list.
-    const auto botStars = [botsMaxStars](std::size_t index) { return index < botsMaxStars.size() ? botsMaxStars[index] : 0.0f; };
+    const auto botStars = [botsMaxStars](std::size_t index) {
+        return index < botsMaxStars.size() ? botsMaxStars[index] : 0.0f;
+    };
     SendCustomEvent(isWon ? "tournament_win" : "tournament_lose",
                     {{"level", std::int64_t{Level()}},
                      {"player_rank", std::int64_t{playerPlace} + 1},
@@ -319,10 +328,11 @@ void AnalyticsManager::TournamentFinish(bool isWon, std::int32_t playerPlace, st
 
 void AnalyticsManager::AddAbilityAndUpgrades(Platform::AnalyticsProperties& properties) const
 {
-    const AnalyticsItemFacts ability = itemsManager != nullptr ? itemsManager->GetEquippedAbility() : AnalyticsItemFacts{};
-    const bool hasAbility = ability.Kind == AnalyticsItemKind::Ability;
-    properties.push_back({"ability_type", AbilityTypeName(hasAbility ? ability.AbilityType : Items::Ability::AbilityType::None)});
-    properties.push_back({"ability_level", std::int64_t{hasAbility ? ability.Level : 0}});
+    AnalyticsItemFacts ability = itemsManager != nullptr ? itemsManager->GetEquippedAbility() : AnalyticsItemFacts{};
+    if (ability.Kind != AnalyticsItemKind::Ability)
+        ability = AnalyticsItemFacts{};
+    properties.push_back({"ability_type", AbilityTypeName(ability.AbilityType)});
+    properties.push_back({"ability_level", std::int64_t{ability.Level}});
     properties.push_back({"fire_speed", UpgradeLevel(Data::UpgradeType::FireSpeed)});
     properties.push_back({"fire_damage", UpgradeLevel(Data::UpgradeType::FirePower)});
     properties.push_back({"health", UpgradeLevel(Data::UpgradeType::Health)});

@@ -35,7 +35,10 @@ constexpr double PopupThresholdCoins = 10.0;
 }  // namespace
 
 // Through the process-wide owner registry: safe whichever of this and the hub goes first.
-OfflineManager::~OfflineManager() { Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this); }
+OfflineManager::~OfflineManager()
+{
+    Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this);
+}
 
 void OfflineManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
@@ -52,8 +55,10 @@ void OfflineManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFi
 void OfflineManager::Init()
 {
     // A paused application counts as one that lost focus.
-    signalHub->Get<Signals::ApplicationPauseStatusChangedSignal>().AddListener(this, [this](bool paused) { FocusChanged(!paused); });
-    signalHub->Get<Signals::ApplicationFocusStatusChangedSignal>().AddListener(this, [this](bool hasFocus) { FocusChanged(hasFocus); });
+    signalHub->Get<Signals::ApplicationPauseStatusChangedSignal>().AddListener(
+        this, [this](bool paused) { FocusChanged(!paused); });
+    signalHub->Get<Signals::ApplicationFocusStatusChangedSignal>().AddListener(
+        this, [this](bool hasFocus) { FocusChanged(hasFocus); });
     signalHub->Get<Signals::GameStateChangedSignal>().AddListener(
         this, [this](GameStates::GameState pre, GameStates::GameState next) { OnGameStateChanged(pre, next); });
 
@@ -72,8 +77,8 @@ Utils::SuperNumber OfflineManager::GetCoinsAvailable() const
     const std::int32_t cappedMinutes = std::min(config.OfflineMaxMinutes, minutes);
     const auto level = static_cast<float>(upgradeManager->GetUpgradeLevel(Data::UpgradeType::OfflineCoinMultiplier));
     // Single precision, as the amounts players have seen were worked out.
-    const float coins =
-        config.OfflineBonusCoinsPerMinute * ((config.OfflineBonusMultiplier * level + 1.0f) * static_cast<float>(cappedMinutes));
+    const float minutesWorth = (config.OfflineBonusMultiplier * level + 1.0f) * static_cast<float>(cappedMinutes);
+    const float coins = config.OfflineBonusCoinsPerMinute * minutesWorth;
     return Utils::SuperNumber::ConvertToSuperNumber(static_cast<double>(Platform::Mathf::TruncToInt64(coins)));
 }
 

@@ -13,7 +13,10 @@ namespace Game::Pause
 {
 
 // Through the process-wide owner registry: safe whichever of this and the hub goes first.
-PauseController::~PauseController() { Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this); }
+PauseController::~PauseController()
+{
+    Kestrane::SignalHub::Signals::SelfDestroyingSignalHub().RemoveAllListeners(this);
+}
 
 void PauseController::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
@@ -23,8 +26,10 @@ void PauseController::DeclareInjections(Kestrane::InjectionFramework::InjectionF
 
 void PauseController::Init()
 {
-    signalHub->Get<Signals::ApplicationPauseStatusChangedSignal>().AddListener(this, [this](bool isPaused) { OnPause(isPaused); });
-    signalHub->Get<Signals::ApplicationFocusStatusChangedSignal>().AddListener(this, [this](bool isFocused) { OnFocus(isFocused); });
+    signalHub->Get<Signals::ApplicationPauseStatusChangedSignal>().AddListener(
+        this, [this](bool isPaused) { OnPause(isPaused); });
+    signalHub->Get<Signals::ApplicationFocusStatusChangedSignal>().AddListener(
+        this, [this](bool isFocused) { OnFocus(isFocused); });
 }
 
 void PauseController::OnFocus(bool isFocused)

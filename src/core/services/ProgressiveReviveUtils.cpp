@@ -15,7 +15,8 @@ constexpr std::int64_t MillisecondsPerHour = 3600 * 1000;
 
 }  // namespace
 
-std::int32_t ProgressiveReviveUtils::GetCurrentReviveCost(const ProgressiveReviveConfig& config, std::int32_t reviveCount)
+std::int32_t ProgressiveReviveUtils::GetCurrentReviveCost(const ProgressiveReviveConfig& config,
+                                                          std::int32_t reviveCount)
 {
     // Lower bound first, then the upper one: a negative MaxMultiplyCount from a remote text wins, as it
     // always has, rather than being an error. 64 bits so that the smallest count cannot overflow.
@@ -34,11 +35,13 @@ std::chrono::milliseconds ProgressiveReviveUtils::GetEventTimer(const Progressiv
                                                                 Platform::DateTime currentDateTime)
 {
     const int weekday = static_cast<int>(currentDateTime.GetDayOfWeek());
+    const bool isBeforeOpening =
+        weekday < config.EventDayStart || (weekday == config.EventDayStart && currentDateTime.Hour() < config.EventHourStart);
     std::int64_t backDays = std::int64_t{weekday} - config.EventDayStart;
-    if (weekday < config.EventDayStart || (weekday == config.EventDayStart && currentDateTime.Hour() < config.EventHourStart))
+    if (isBeforeOpening)
         backDays += 7;
-    const Platform::DateTime start =
-        currentDateTime.AddDays(-backDays).Date().AddMilliseconds(std::int64_t{config.EventHourStart} * MillisecondsPerHour);
+    const Platform::DateTime startDay = currentDateTime.AddDays(-backDays).Date();
+    const Platform::DateTime start = startDay.AddMilliseconds(std::int64_t{config.EventHourStart} * MillisecondsPerHour);
     const Platform::DateTime end = start.AddMilliseconds(std::int64_t{config.EventDurationHours} * MillisecondsPerHour);
     return std::chrono::milliseconds(end.MillisecondsSince(currentDateTime));
 }

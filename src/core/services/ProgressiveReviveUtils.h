@@ -20,8 +20,10 @@ public:
     static std::int32_t GetCurrentReviveCost(const ProgressiveReviveConfig& config, std::int32_t reviveCount);
     /// Time left until the current or last weekly window closes; zero or negative outside the window.
     /// `currentDateTime` is UTC.
-    static std::chrono::milliseconds GetEventTimer(const ProgressiveReviveConfig& config, Platform::DateTime currentDateTime);
-    static bool IsEnabled(const ProgressiveReviveConfig& config, Platform::DateTime currentDateTime, std::int32_t currentLevel);
+    static std::chrono::milliseconds GetEventTimer(const ProgressiveReviveConfig& config,
+                                                   Platform::DateTime currentDateTime);
+    static bool IsEnabled(const ProgressiveReviveConfig& config, Platform::DateTime currentDateTime,
+                          std::int32_t currentLevel);
 };
 
 }  // namespace Game::Revive

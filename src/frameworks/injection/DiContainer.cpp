@@ -104,11 +104,29 @@ Platform::Object* DiContainer::Get(std::type_index type, const std::optional<std
             throw std::logic_error(Tag + GetColoredText(Platform::TypeName::Short(type), "red") + " with id: " +
                                    GetColoredText(*id, "red") + " not found in DiContainer");
         }
+        // An id asked of a type that has no id table at all fails like a lookup without id.
+        ThrowNotFound(type);
     }
     auto list = _map.find(type);
     if (list == _map.end() || list->second.empty())
         ThrowNotFound(type);
     return list->second.front();
+}
+
+Platform::Object* DiContainer::TryGet(std::type_index type, const std::optional<std::string>& id) const
+{
+    if (id.has_value() && !id->empty())
+    {
+        if (auto table = _mapWithIds.find(type); table != _mapWithIds.end())
+        {
+            for (const auto& [key, value] : table->second)
+                if (key == *id)
+                    return value;
+        }
+        return nullptr;
+    }
+    auto list = _map.find(type);
+    return list == _map.end() || list->second.empty() ? nullptr : list->second.front();
 }
 
 std::vector<Platform::Object*> DiContainer::GetAll(std::type_index type)

@@ -39,6 +39,12 @@ public:
     {
         return *dynamic_cast<T*>(Get(std::type_index(typeid(T)), id));
     }
+    /// The registration Get<T> would return, or null where there is none (never throws).
+    template <class T>
+    T* TryGet(const std::optional<std::string>& id = std::nullopt)
+    {
+        return dynamic_cast<T*>(TryGet(std::type_index(typeid(T)), id));
+    }
     template <class T>
     std::vector<T*> GetAll()
     {
@@ -76,6 +82,7 @@ private:
     friend class InjectionFields;
 
     Platform::Object* Get(std::type_index type, const std::optional<std::string>& id);
+    Platform::Object* TryGet(std::type_index type, const std::optional<std::string>& id) const;
     std::vector<Platform::Object*> GetAll(std::type_index type);
     void Add(std::type_index type, Platform::Object* object, const std::optional<std::string>& id);
     void Remove(std::type_index type, Platform::Object* object, const std::optional<std::string>& id);

@@ -32,6 +32,16 @@ public:
         return *this;
     }
 
+    /// A collaborator of a higher layer whose absence leaves a defined result: filled when registered,
+    /// null otherwise. The game's own rules never need this; it lets a scene run before a layer exists.
+    template <class T>
+    InjectionFields& InjectOptional(T*& field, const InjectAttribute& marker = {})
+    {
+        ++m_count;
+        field = m_container.TryGet<T>(marker.Id);
+        return *this;
+    }
+
     int Count() const { return m_count; }
 
 private:

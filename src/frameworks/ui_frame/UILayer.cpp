@@ -174,16 +174,13 @@ std::vector<std::type_index> UILayer::GetAllScreenTypes() const
     return result;
 }
 
-int UILayer::CountVisibleScreens() const
+bool UILayer::IsAnyScreenVisible() const
 {
-    int count = 0;
     for (const ScreenSlot& slot : ScreensByType)
         if (const UIScreenBase* screen = slot.Instance.Get(); screen != nullptr && screen->IsVisible())
-            ++count;
-    return count;
+            return true;
+    return false;
 }
-
-bool UILayer::IsAnyScreenVisible() const { return CountVisibleScreens() > 0; }
 
 void UILayer::CreateBackgroundBlocker()
 {
@@ -293,9 +290,8 @@ void UILayer::ApplyClose(std::type_index type)
     if (!screen->GetSceneObject().IsActiveSelf())
         return;
     RequestUIInteractionBlock.Invoke();
-    // Counted before Close: a popup without a close transition is hidden by the time Close returns, and
-    // the count must still include it for the blocker to step down under the next popup.
-    RefreshBackgroundBlocker(false);
+    // Before Close: a popup without a close transition is already hidden when Close returns.
+    RefreshBackgroundBlocker(screen);
     Platform::WeakRef<UILayer> self(this);
     screen->Close([self, type] {
         if (UILayer* layer = self.Get())
@@ -309,7 +305,7 @@ void UILayer::OnPopupClosed(std::type_index type)
         screen->GetSceneObject().SetAsFirstSibling();
     RequestUIInteractionUnblock.Invoke();
     CheckDestroyOnClose(type);
-    RefreshBackgroundBlocker(true);
+    RefreshBackgroundBlocker(nullptr);
 }
 
 void UILayer::CheckDestroyOnClose(std::type_index type)
@@ -350,20 +346,29 @@ void UILayer::ShowBackgroundBlockerWithFade()
     blocker->SetAsLastSibling();
 }
 
-void UILayer::RefreshBackgroundBlocker(bool fromClosedScreen)
+void UILayer::RefreshBackgroundBlocker(const UIScreenBase* closing)
 {
     Platform::SceneObject* blocker = backgroundBlocker.Get();
     if (blocker == nullptr)
         return;
-    // At the start of a close the closing popup still counts; after it, it no longer does.
-    const int threshold = fromClosedScreen ? 0 : 1;
-    if (CountVisibleScreens() <= threshold)
+    // Directly under the topmost popup that stays open. Stepping the blocker down one place at the start
+    // and at the end of a close gets there for a layer of two popups, but with three or more it would
+    // end up under the wrong one and leave a popup in the middle undimmed.
+    int topIndex = -1;
+    for (const ScreenSlot& slot : ScreensByType)
+    {
+        const UIScreenBase* screen = slot.Instance.Get();
+        if (screen == nullptr || screen == closing || !screen->IsVisible())
+            continue;
+        topIndex = std::max(topIndex, screen->GetSceneObject().GetSiblingIndex());
+    }
+    if (topIndex < 0)
     {
         blocker->SetActive(false);
         return;
     }
-    // Clamped: index -1 would mean "last" and lift the dimming over every popup.
-    blocker->SetSiblingIndex(std::max(blocker->GetSiblingIndex() - 1, 0));
+    const int blockerIndex = blocker->GetSiblingIndex();
+    blocker->SetSiblingIndex(blockerIndex < topIndex ? topIndex - 1 : topIndex);
 }
 
 }  // namespace Kestrane::UIFramework

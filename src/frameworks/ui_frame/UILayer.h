@@ -105,8 +105,8 @@ private:
     void CheckDestroyOnClose(std::type_index type);
     void ShowBackgroundBlocker();
     void ShowBackgroundBlockerWithFade();
-    void RefreshBackgroundBlocker(bool fromClosedScreen);
-    int CountVisibleScreens() const;
+    /// Puts the blocker under the topmost visible popup other than `closing`, or hides it when none is left.
+    void RefreshBackgroundBlocker(const UIScreenBase* closing);
 
     LayerInfo layerInfo;
     ScreenCreatedCallback onScreenCreated;

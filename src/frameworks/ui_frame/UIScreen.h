@@ -28,8 +28,6 @@ class UIScreen : public UIScreenBase
     static_assert(std::is_base_of_v<ScreenProperties, TProps>, "screen properties derive from ScreenProperties");
 
 public:
-    using PropertiesType = TProps;
-
     /// The properties of the last opening that passed any; kept after closing.
     std::shared_ptr<const TProps> Properties;
 
@@ -69,7 +67,10 @@ public:
     bool IsShown() const override { return m_isShown; }
     bool AcceptsProperties(const ScreenProperties& props) const override
     {
-        return dynamic_cast<const TProps*>(&props) != nullptr;
+        if constexpr (std::is_same_v<TProps, ScreenProperties>)
+            return true;
+        else
+            return dynamic_cast<const TProps*>(&props) != nullptr;
     }
 
     /// For the screen's own close buttons: asks the layer to close this screen, as UIFrame::Close would.

@@ -25,6 +25,8 @@ using Utils::SuperNumber;
 using AnalyticsCurrency = Stats::IItemTransactionReporter::Currency;
 
 SuperNumber N(double value) { return SuperNumber::ConvertToSuperNumber(value); }
+// Converting normalises a negative value to 0; a spend is a negated amount, as the callers make it.
+SuperNumber Signed(double value) { return value < 0 ? -N(-value) : N(value); }
 
 const double Cap = static_cast<double>(std::int64_t{1} << 60);
 
@@ -88,7 +90,7 @@ TEST(InventoryManager, AddClampsSavesAnnouncesAndReportsByCurrency)
                 readInHandler.push_back(rig.inventory.Get(type));
             });
 
-        rig.inventory.Add(c.Type, N(c.Amount), ItemPlacement::upgrade_coins);
+        rig.inventory.Add(c.Type, Signed(c.Amount), ItemPlacement::upgrade_coins);
 
         EXPECT_EQ(rig.inventory.Get(c.Type), N(c.Expected));
         ASSERT_EQ(changes.size(), 1u);

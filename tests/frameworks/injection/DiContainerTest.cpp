@@ -153,8 +153,9 @@ TEST(DiContainer, IdsAreLookedUpApartFromIdlessRegistrations)
 
     container.Unregister(ContainerRegistry(named, std::string("Main")));
     EXPECT_EQ(&container.Get<Cannon>(), &plain);
-    // Without an id table the lookup by id reports the plain "not found" of the type... unless id-less ones exist.
-    EXPECT_EQ(&container.Get<Cannon>(std::string("Main")), &plain);
+    // With the id table gone, a lookup by id fails like one without id, id-less registrations or not.
+    EXPECT_EQ(ErrorOf([&] { container.Get<Cannon>(std::string("Main")); }),
+              "[InjectionFramework] <color=red>Cannon</color> not found in DiContainer");
 }
 
 TEST(DiContainer, ASecondObjectUnderATakenIdFails)
@@ -230,6 +231,34 @@ TEST(DiContainer, GetAllInstancesListsEachObjectOnce)
     container.RegisterInstance(ContainerRegistry(cannon, std::string("id")));
     const auto all = container.GetAllInstances();
     EXPECT_EQ(all, (std::vector<Platform::Object*>{&container, &cannon}));
+}
+
+}  // namespace
+}  // namespace Kestrane::InjectionFramework
+
+namespace Kestrane::InjectionFramework
+{
+namespace
+{
+
+class MaybeArmed final : public Platform::Object, public IInjectable
+{
+public:
+    void DeclareInjections(InjectionFields& fields) override { fields.InjectOptional(weapon); }
+    IWeapon* weapon = reinterpret_cast<IWeapon*>(0x1);  // proves the field is written either way
+};
+
+TEST(DiContainer, AnOptionalFieldIsNullWithoutARegistrationAndFilledWithOne)
+{
+    DiContainer container;
+    MaybeArmed maybe;
+    container.Inject(&maybe);
+    EXPECT_EQ(maybe.weapon, nullptr);
+    Cannon cannon;
+    container.RegisterInstance(ContainerRegistry(cannon));
+    container.Inject(&maybe);
+    EXPECT_EQ(maybe.weapon, &cannon);
+    EXPECT_EQ(container.TryGet<Cannon>(std::string("nope")), nullptr);
 }
 
 }  // namespace

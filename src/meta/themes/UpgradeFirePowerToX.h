@@ -1,0 +1,26 @@
+#pragma once
+
+#include "src/meta/themes/AThemeUnlockCondition.h"
+
+namespace Game::Data
+{
+class PlayerDataManager;
+}
+
+namespace Game
+{
+
+/// Raise fire power to a percentage: 100 % at level 0, 10 points more per level.
+class UpgradeFirePowerToX final : public AThemeUnlockCondition
+{
+public:
+    void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
+
+    int GetCurrentValue() const override;
+    std::string GetInfoText(int targetValue) const override;
+
+private:
+    Data::PlayerDataManager* playerDataManager = nullptr;  // injected; outlives the quest
+};
+
+}  // namespace Game

@@ -1,0 +1,117 @@
+#include "src/frameworks/uikit/AnimationSequenceController.h"
+
+#include "src/frameworks/uikit/UiScaleAnimationView.h"
+
+#include "tests/frameworks/uikit/UiKitFixture.h"
+
+#include <array>
+
+namespace Pelacor::Optimization::Kitloom::UIKit
+{
+namespace
+{
+using Platform::Vector3;
+
+/// Three scale views of 0.1 s (each counted finished after 0.08 s, five frames) under one controller.
+struct SequenceFixture : UiKitTesting::UiKitFixture
+{
+    std::array<UiScaleAnimationView*, 3> views{};
+    AnimationSequenceController* controller = nullptr;
+    std::array<int, 3> startFrames{-1, -1, -1};
+
+    void SetUp() override
+    {
+        UiKitFixture::SetUp();
+        for (std::size_t i = 0; i < views.size(); ++i)
+            views[i] = &MakeElement("View" + std::to_string(i)).AddComponent<UiScaleAnimationView>();
+        controller = &scene->CreateObject("Sequence").AddComponent<AnimationSequenceController>();
+        controller->SetSequence({views[0], views[1], views[2]});
+    }
+
+    void NoteStarts()
+    {
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (views[i]->IsPlaying() && startFrames[i] < 0)
+                startFrames[i] = frame;
+    }
+    /// Frames until `promise` settles, noting the frame in which each view began to play.
+    void RunSequence(const Platform::Promise& promise)
+    {
+        NoteStarts();
+        for (int i = 0; i < 120 && promise.IsPending(); ++i)
+        {
+            Frames();
+            NoteStarts();
+        }
+    }
+    Vector3 ScaleOf(int i) const { return views[static_cast<std::size_t>(i)]->GetTransform().GetLocalScale(); }
+};
+
+TEST_F(SequenceFixture, ForwardRewindsAllThenPlaysEachWhenThePreviousResolves)
+{
+    const Platform::Promise played = controller->Play(true);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ScaleOf(i), (Vector3{0.0f, 0.0f, 0.0f}));
+    RunSequence(played);
+    EXPECT_TRUE(played.IsResolved());
+    EXPECT_EQ(frame, 15);
+    EXPECT_EQ(startFrames, (std::array<int, 3>{0, 5, 10}));
+    Frames(2);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ScaleOf(i), (Vector3{1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(SequenceFixture, BackwardStartsWithTheLastAndDoesNotRewind)
+{
+    const Platform::Promise played = controller->Play(false);
+    EXPECT_EQ(ScaleOf(0), (Vector3{1.0f, 1.0f, 1.0f}));  // not rewound
+    RunSequence(played);
+    EXPECT_TRUE(played.IsResolved());
+    EXPECT_EQ(startFrames, (std::array<int, 3>{10, 5, 0}));
+    EXPECT_EQ(controller->Index(), -1);
+}
+
+TEST_F(SequenceFixture, ANewPlaySupersedesTheRunningOneWhoseStepsStop)
+{
+    const Platform::Promise first = controller->Play(true);
+    Frames(7);  // the second view is playing; left alone, the first play would start the third at frame 10
+    const Platform::Promise second = controller->Play(true);
+    EXPECT_TRUE(first.IsRejected());
+    RunSequence(second);
+    EXPECT_TRUE(second.IsResolved());
+    // The second play starts over from the first view and walks the list once: 7, 12, 17, done at 22.
+    EXPECT_EQ(startFrames[2], 17);
+    EXPECT_EQ(frame, 22);
+    EXPECT_EQ(controller->Index(), 3);
+}
+
+TEST_F(SequenceFixture, AViewPlayedFromElsewhereEndsTheSequenceAndDestroyedViewsAreSkipped)
+{
+    const Platform::Promise interrupted = controller->Play(true);
+    Frames(2);
+    views[0]->Play(false, false);
+    EXPECT_TRUE(interrupted.IsRejected());
+
+    runtime.DestroyImmediate(views[1]->GetSceneObject());
+    startFrames = {-1, -1, -1};
+    const Platform::Promise skipping = controller->Play(true);
+    RunSequence(skipping);
+    EXPECT_TRUE(skipping.IsResolved());
+    EXPECT_EQ(startFrames[0], 2);
+    EXPECT_EQ(startFrames[2], 7);
+}
+
+TEST_F(SequenceFixture, AnEmptyListResolvesAtOnceAndPlayWithViewsReplacesTheList)
+{
+    controller->SetSequence({});
+    EXPECT_TRUE(controller->Play(true).IsResolved());
+    EXPECT_TRUE(controller->Play(false).IsResolved());
+
+    controller->Play(std::vector<AbstractAnimationView*>{views[2]});
+    EXPECT_EQ(controller->Count(), 1u);
+    EXPECT_TRUE(views[2]->IsPlaying());
+    EXPECT_FALSE(views[0]->IsPlaying());
+}
+
+}  // namespace
+}  // namespace Pelacor::Optimization::Kitloom::UIKit
