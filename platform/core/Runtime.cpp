@@ -242,14 +242,14 @@ void Runtime::Destroy(SceneObject& object)
     if (object.m_destroyPending)
         return;
     object.m_destroyPending = true;
-    m_destroyQueue.push_back(&object);
+    m_destroyQueue.emplace_back(&object);
 }
 
 void Runtime::Destroy(Component& component)
 {
     if (component.m_destroyed)
         return;
-    m_componentDestroyQueue.push_back(&component);
+    m_componentDestroyQueue.emplace_back(&component);
 }
 
 void Runtime::DestroyImmediate(SceneObject& object)
@@ -261,34 +261,30 @@ void Runtime::DestroyImmediate(SceneObject& object)
 
 void Runtime::FlushDestroys()
 {
+    // Batches are swapped in, so destroy hooks that queue more destroys are handled in the next round.
     while (!m_componentDestroyQueue.empty() || !m_destroyQueue.empty())
     {
-        if (!m_componentDestroyQueue.empty())
+        m_componentDestroyBatch.swap(m_componentDestroyQueue);
+        for (const WeakRef<Component>& ref : m_componentDestroyBatch)
         {
-            std::vector<WeakRef<Component>> components(m_componentDestroyQueue.begin(), m_componentDestroyQueue.end());
-            m_componentDestroyQueue.clear();
-            for (const WeakRef<Component>& ref : components)
-            {
-                Component* component = ref.Get();
-                if (component == nullptr || component->m_destroyed)
-                    continue;
-                component->RunDisable();
-                component->StopAllRoutines();
-                component->m_destroyed = true;
-                if (component->m_awoken)
-                    GuardedCall(*component, "OnDestroy", [component] { component->OnDestroy(); });
-                auto& list = component->GetSceneObject().m_components;
-                std::erase_if(list, [component](const auto& p) { return p.get() == component; });
-            }
+            Component* component = ref.Get();
+            if (component == nullptr || component->m_destroyed)
+                continue;
+            component->RunDisable();
+            component->StopAllRoutines();
+            component->m_destroyed = true;
+            if (component->m_awoken)
+                GuardedCall(*component, "OnDestroy", [component] { component->OnDestroy(); });
+            auto& list = component->GetSceneObject().m_components;
+            std::erase_if(list, [component](const auto& p) { return p.get() == component; });
         }
-        if (!m_destroyQueue.empty())
-        {
-            std::vector<WeakRef<SceneObject>> objects(m_destroyQueue.begin(), m_destroyQueue.end());
-            m_destroyQueue.clear();
-            for (const WeakRef<SceneObject>& ref : objects)
-                if (SceneObject* object = ref.Get())
-                    DestroyImmediate(*object);
-        }
+        m_componentDestroyBatch.clear();
+
+        m_destroyBatch.swap(m_destroyQueue);
+        for (const WeakRef<SceneObject>& ref : m_destroyBatch)
+            if (SceneObject* object = ref.Get())
+                DestroyImmediate(*object);
+        m_destroyBatch.clear();
     }
 }
 

@@ -162,8 +162,11 @@ private:
     std::size_t m_deadComponents = 0;
     std::vector<std::unique_ptr<Hook>> m_hooks;  // boxed: a hook may add hooks while it runs
     HookId m_nextHookId = 1;
-    std::vector<SceneObject*> m_destroyQueue;
-    std::vector<Component*> m_componentDestroyQueue;
+    // Weak from the moment of the request: a queued object may go earlier, with its parent.
+    std::vector<WeakRef<SceneObject>> m_destroyQueue;
+    std::vector<WeakRef<Component>> m_componentDestroyQueue;
+    std::vector<WeakRef<SceneObject>> m_destroyBatch;
+    std::vector<WeakRef<Component>> m_componentDestroyBatch;
     std::map<std::type_index, void*> m_services;
     bool m_inFixedStep = false;
     bool m_isQuitting = false;

@@ -42,7 +42,7 @@ void RandomCloudSpawner::OnEnable()
     clouds.reserve(clouds.size() + static_cast<std::size_t>(std::max(Count, 0)));
     for (std::int32_t i = 0; i < Count; ++i)
     {
-        // Anywhere from the left margin to the right wall, so the sky is not empty on the right at first.
+        // Anywhere from off-screen left to the right wall: the sky starts full rather than filling from the left.
         const Platform::Vector3 position{Draw(StartX, Config::Constants::GameHalfWidth), Draw(MinHeight, MaxHeight), 0.0f};
         Platform::SceneObject& cloud = runtime.Instantiate(*CloudTemplate, &GetSceneObject(), position);
         SetDrawnScale(cloud.GetTransform());

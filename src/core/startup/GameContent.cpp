@@ -10,6 +10,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "src/frameworks/injection/Binding.h"
 
 namespace Game
 {
@@ -24,6 +26,14 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
 {
     Platform::SceneObject& installerObject = scene.CreateObject("GameInstaller");
     GameInstaller& installer = installerObject.AddComponent<GameInstaller>();
+
+    // The main camera stays off until start-up is done; the scene walk binds it for injection.
+    Platform::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    Platform::Camera& mainCamera = cameraObject.AddComponent<Platform::Camera>();
+    mainCamera.SetEnabled(false);
+    cameraObject.AddComponent<Kestrane::InjectionFramework::Binding>().Components.push_back(&mainCamera);
 
     Platform::SceneObject& loadingCanvas = scene.CreateObject("LoadingCanvas");
     loadingCanvas.AddComponent<LoadingScreen>();

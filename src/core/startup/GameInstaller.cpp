@@ -1,5 +1,6 @@
 #include "src/core/startup/GameInstaller.h"
 
+#include "src/core/camera/CameraShakeController.h"
 #include "src/core/config/ConfigManager.h"
 #include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/DataMigration.h"
@@ -76,6 +77,7 @@ void GameInstaller::BindServices()
     FromNew<Data::PlayerDataManager>();        // 3
     FromNew<Data::DataMigration>();            // 4
     FromNew<GameStates::GameStateManager>();  // 40
+    FromNew<Shake::CameraShakeController>();   // 41
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/os/Haptics.h"
 #include "platform/publisher/PublisherService.h"
+#include "platform/render/Camera.h"
 
 #include <cctype>
 
@@ -22,7 +23,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -76,6 +77,7 @@ void GameLoader::Init()
     Platform::Runtime& runtime = Platform::Runtime::Current();
     if (Platform::SceneObject* canvas = loadingCanvas.Get())
         runtime.Destroy(*canvas);
+    mainCamera->SetEnabled(true);
 
     playerDataManager->Get<Data::AppData>().LastPlayedVersion = runtime.GetDevice().ApplicationVersion;
     playerDataManager->Save<Data::AppData>();

@@ -31,6 +31,7 @@ class AudioManager;
 }
 namespace Platform
 {
+class Camera;
 class SceneObject;
 }
 
@@ -60,6 +61,7 @@ private:
     GameStates::GameStateManager* gameStateManager = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
     Kestrane::AudioFramework::AudioManager* audioManager = nullptr;
+    Platform::Camera* mainCamera = nullptr;
 };
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "src/meta/themes/AThemeUnlockCondition.h"
 
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/ITextTranslator.h"
 
 #include "src/frameworks/injection/InjectionFields.h"
@@ -12,8 +11,7 @@ namespace Game
 
 void AThemeUnlockCondition::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(container);
-    localization = Utils::FindRegistered<Utils::ITextTranslator>(*container);
+    fields.InjectOptional(localization);
 }
 
 std::string AThemeUnlockCondition::TranslateWithTarget(std::string_view key, int targetValue) const

@@ -9,11 +9,6 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
-
 namespace Game::Utils
 {
 class ITextTranslator;
@@ -22,8 +17,8 @@ class ITextTranslator;
 namespace Game
 {
 
-/// What the eight quests share: the at-least rule and the texts. The localisation service lives above the
-/// game core and is looked up among the container's objects; without one a key stands for its own text.
+/// What the eight quests share: the at-least rule and the texts. The localisation service is optional (a
+/// scene may run without it); without one a key stands for its own text.
 class AThemeUnlockCondition : public Platform::Object,
                               public IThemeUnlockCondition,
                               public Kestrane::InjectionFramework::IInjectable
@@ -40,8 +35,7 @@ protected:
     static std::string Digits(int value);
 
 private:
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;  // injected; outlives the quest
-    Utils::ITextTranslator* localization = nullptr;                  // may be null, see above
+    Utils::ITextTranslator* localization = nullptr;  // injected when bound, see above; outlives the quest
 };
 
 }  // namespace Game

@@ -7,7 +7,6 @@
 #include "src/core/data/SkinData.h"
 #include "src/core/data/UnlockedThemesData.h"
 #include "src/core/data/UpgradeType.h"
-#include "src/core/services/FindRegistered.h"
 #include "src/core/states/GameState.h"
 #include "src/core/states/GameStateManager.h"
 
@@ -44,8 +43,11 @@ std::string IdText(std::int32_t id) { return std::to_string(id); }
 
 void ThemeManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(playerDataManager).Inject(signalHub).Inject(gameStateManager).Inject(container).Inject(unlockConditions);
-    unlockedPopup = Utils::FindRegistered<IThemeUnlockedPopupOpener>(*container);
+    fields.Inject(playerDataManager)
+        .Inject(signalHub)
+        .Inject(gameStateManager)
+        .Inject(unlockConditions)
+        .InjectOptional(unlockedPopup);
 }
 
 void ThemeManager::Init()

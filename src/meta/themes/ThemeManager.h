@@ -4,6 +4,7 @@
 #include "src/meta/themes/ThemeMetaCollection.h"
 
 #include "src/core/data/ISkinCollection.h"
+#include "src/core/services/IAnalyticsThemeNames.h"
 
 #include "src/frameworks/injection/IInitializable.h"
 #include "src/frameworks/injection/IInjectable.h"
@@ -18,11 +19,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
 
 namespace Kestrane::SignalHub
 {
@@ -54,12 +50,15 @@ class IThemeUnlockedPopupOpener;
 /// damaged save or a removed theme never leaves the game without one (logged as an error).
 ///
 /// The theme-unlocked popup is opened through IThemeUnlockedPopupOpener, served by whoever builds the popup
-/// and looked up among the container's objects; without one, unlocks are still marked as announced (with a
-/// warning).
+/// and injected when bound; without one, unlocks are still marked as announced (with a warning).
+///
+/// The game core reads the collection through ISkinCollection (legacy import) and IAnalyticsThemeNames
+/// (analytics), since the theme types live above it.
 class ThemeManager final : public Platform::Component,
                            public Kestrane::InjectionFramework::IInitializable,
                            public Kestrane::InjectionFramework::IInjectable,
-                           public Data::ISkinCollection
+                           public Data::ISkinCollection,
+                           public Stats::IAnalyticsThemeNames
 {
 public:
     static constexpr const char* MetaCollectionPath = "Themes/ThemeMetaCollection";
@@ -91,6 +90,7 @@ public:
 
     Data::SkinType GetCollectionType() const override { return Data::SkinType::ThemeSkin; }
     std::vector<Data::SkinCollectionEntry> GetCollectionEntries() const override;
+    std::string GetThemeFilename(const ThemeMeta* meta) const override { return meta->ThemeFilename; }
 
 private:
     struct BuiltTheme
@@ -112,9 +112,8 @@ private:
     Data::PlayerDataManager* playerDataManager = nullptr;
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     GameStates::GameStateManager* gameStateManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
     std::vector<IThemeUnlockCondition*> unlockConditions;
-    IThemeUnlockedPopupOpener* unlockedPopup = nullptr;  // may be null, see above
+    IThemeUnlockedPopupOpener* unlockedPopup = nullptr;  // injected when bound, see above
 
     std::map<std::string, IThemeUnlockCondition*> unlockConditionDict;  // by class name
     // Mutable: the collection loads on its first reader, which may be a const one (the legacy import).

@@ -44,7 +44,8 @@ TEST_F(ShakingCamera, SwingsWithinThePowersStrengthAndFadesOut)
         rig.runtime.RunFrame();
         EXPECT_LE(Offset(), 0.3f + 1e-4f) << frame;
         EXPECT_EQ(rig.CameraPosition().z, home.z) << frame;
-        (frame <= 30 ? firstHalf : secondHalf) = std::max(frame <= 30 ? firstHalf : secondHalf, Offset());
+        float& half = frame <= 30 ? firstHalf : secondHalf;
+        half = std::max(half, Offset());
     }
     EXPECT_GT(firstHalf, 0.15f);
     EXPECT_LT(secondHalf, firstHalf * 0.75f);

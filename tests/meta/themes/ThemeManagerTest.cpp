@@ -5,6 +5,7 @@
 #include "src/core/data/ISkinCollection.h"
 #include "src/core/data/SkinData.h"
 #include "src/core/data/UnlockedThemesData.h"
+#include "src/core/services/IAnalyticsThemeNames.h"
 #include "src/core/states/GameState.h"
 
 #include "src/frameworks/signals/catalogue/ScreenSignals.h"
@@ -280,9 +281,13 @@ TEST_F(ThemeManagerTest, DeveloperUnlockUnlocksALockedThemeOnce)
     EXPECT_EQ(rig.store.FlushCount(), flushes + 1);
 }
 
-TEST_F(ThemeManagerTest, TheLegacyImportFindsTheCollectionBeforeTheManagerStarts)
+TEST_F(ThemeManagerTest, TheGameCoreReadsTheCollectionBeforeTheManagerStarts)
 {
     rig.Bind();
+    Stats::IAnalyticsThemeNames* analytics = rig.container.TryGet<Stats::IAnalyticsThemeNames>();
+    ASSERT_EQ(analytics, rig.themes);
+    EXPECT_EQ(analytics->GetThemeFilename(&Meta(2)), "ThemeGamma");
+
     std::vector<Data::ISkinCollection*> collections = rig.container.GetAll<Data::ISkinCollection>();
     ASSERT_EQ(collections.size(), 1u);
     EXPECT_EQ(collections[0]->GetCollectionType(), SkinType::ThemeSkin);

@@ -179,3 +179,24 @@ TEST_F(RuntimeFixture, SiblingOrderAndReparenting)
 
 }  // namespace
 }  // namespace Platform
+
+namespace Platform
+{
+namespace
+{
+
+TEST_F(RuntimeFixture, AChildQueuedForDestructionThatGoesWithItsParentFirstIsSkipped)
+{
+    SceneObject& parent = scene->CreateObject("Parent");
+    SceneObject& child = parent.CreateChild("Child");
+    child.AddComponent<Recorder>("Child");
+    runtime.Destroy(parent);
+    runtime.Destroy(child);
+    g_trace.clear();
+    runtime.RunFrame();  // AddressSanitizer reads this as a use after free if the queue held raw pointers
+    EXPECT_EQ(scene->GetRootCount(), 0u);
+    EXPECT_EQ(std::count(g_trace.begin(), g_trace.end(), "Child.OnDestroy"), 1);
+}
+
+}  // namespace
+}  // namespace Platform

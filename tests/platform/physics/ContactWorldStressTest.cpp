@@ -46,11 +46,14 @@ struct ContactWorldStress : PhysicsFixture
         return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
     }
 
-    void Add(Collider& collider)
+    template <class TCollider>
+    TCollider& Add(const char* layer)
     {
-        collider.GetSceneObject().AddComponent<ContactCounter>(contacts);
-        Transform& transform = collider.GetTransform();
+        SceneObject& object = Place(layer, {Next(-4.5f, 4.5f), Next(0.0f, 16.0f)}, layer);
+        object.AddComponent<ContactCounter>(contacts);
+        Transform& transform = object.GetTransform();
         movers.push_back({&transform, transform.GetPosition().XY(), {Next(-3.0f, 3.0f), Next(-3.0f, 12.0f)}});
+        return object.AddComponent<TCollider>();
     }
 
     // Bounces everything inside the field, 9 wide and 16 tall, so the crowd stays dense.
@@ -72,9 +75,13 @@ TEST_F(ContactWorldStress, TwoHundredBallsAndAThousandBulletsStepCheaplyWithoutA
 {
     movers.reserve(1200);
     for (int i = 0; i < 200; ++i)
-        Add(Circle("Ball", {Next(-4.5f, 4.5f), Next(0.0f, 16.0f)}, Next(0.25f, 0.9f)));
+        Add<CircleCollider>("Ball").SetRadius(Next(0.25f, 0.9f));
     for (int i = 0; i < 1000; ++i)
-        Add(Box("Bullet", {Next(-4.5f, 4.5f), Next(0.0f, 16.0f)}, {0.05f, 0.15f}, "Bullet", Next(-30.0f, 30.0f)));
+    {
+        BoxCollider& bullet = Add<BoxCollider>("Bullet");
+        bullet.SetSize({0.05f, 0.15f});
+        bullet.GetTransform().SetEulerAngles({0.0f, 0.0f, Next(-30.0f, 30.0f)});
+    }
     constexpr float Dt = 1.0f / 60.0f;
 
     // Warm-up: the buffers reach their working size.

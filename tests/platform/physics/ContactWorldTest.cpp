@@ -323,9 +323,17 @@ TEST_F(ContactSequence, CollidersOnOneObjectNeverTouchEachOther)
 
 TEST_F(ContactSequence, AWorldMadeLaterAdoptsTheCollidersAlreadyEnabled)
 {
+    const int ball = Layer("Ball");
+    const int bullet = Layer("Bullet");
     world.reset();
-    Circle("A", {0.0f, 0.0f}, 0.5f);
-    Box("B", {0.5f, 0.0f}, {1.0f, 1.0f});
+    SceneObject& a = scene->CreateObject("A");
+    a.SetLayer(ball);
+    a.AddComponent<CircleCollider>();
+    a.AddComponent<ContactRecorder>(trace);
+    SceneObject& b = scene->CreateObject("B");
+    b.SetLayer(bullet);
+    b.AddComponent<BoxCollider>();
+    b.AddComponent<ContactRecorder>(trace);
     runtime.RunFrame();
     EXPECT_EQ(TakeTrace(), Trace{});
     world = std::make_unique<ContactWorld>(runtime);
