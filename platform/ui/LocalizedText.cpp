@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/os/Localization.h"
 #include "platform/ui/Text.h"
 
 #include <utility>

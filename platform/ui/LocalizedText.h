@@ -2,9 +2,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
-#include "platform/os/Localization.h"
 
 #include <string>
+
+namespace Platform
+{
+class Localization;
+}
 
 namespace Platform::UI
 {

@@ -3,7 +3,6 @@
 #include "src/core/config/ConfigManager.h"
 #include "src/core/data/InventorySuperData.h"
 #include "src/core/data/PlayerDataManager.h"
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/IAnalyticsCannonSkinNames.h"
 #include "src/core/services/IAnalyticsItemsSource.h"
 #include "src/core/services/IAnalyticsLevelSource.h"
@@ -115,11 +114,10 @@ void AnalyticsManager::DeclareInjections(Kestrane::InjectionFramework::Injection
         .Inject(playerDataManager)
         .Inject(configManager)
         .Inject(upgradeManager)
-        .Inject(container);
-    itemsManager = Utils::FindRegistered<IAnalyticsItemsSource>(*container);
-    tournamentsManager = Utils::FindRegistered<IAnalyticsTournamentsSource>(*container);
-    themeNames = Utils::FindRegistered<IAnalyticsThemeNames>(*container);
-    cannonSkinNames = Utils::FindRegistered<IAnalyticsCannonSkinNames>(*container);
+        .InjectOptional(itemsManager)
+        .InjectOptional(tournamentsManager)
+        .InjectOptional(themeNames)
+        .InjectOptional(cannonSkinNames);
 }
 
 void AnalyticsManager::Init()
@@ -222,10 +220,12 @@ void AnalyticsManager::ShowRewardedComplete()
 
 void AnalyticsManager::CountAdvert(const std::string& key, std::string_view suffix)
 {
-    // Written without a flush: the counter reaches storage with the next saved record.
+    // Flushed at once, as every saved record is: a quit before the next save must not lose the count, or
+    // a milestone would be reported twice.
     Platform::KeyValueStore& store = Platform::Runtime::Current().GetService<Platform::KeyValueStore>();
     const std::int32_t shown = store.GetInt(key, 0);
     store.SetInt(key, shown + 1);
+    store.Flush();
     const char* milestone = nullptr;
     switch (shown)
     {

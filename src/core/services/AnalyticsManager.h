@@ -17,10 +17,6 @@
 #include <string>
 #include <string_view>
 
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
 namespace Kestrane::SignalHub
 {
 class SignalHub;
@@ -108,16 +104,15 @@ private:
     std::int64_t UpgradeLevel(Data::UpgradeType type) const;
     double Balance(Data::InventoryType type) const;
 
-    // Injected; the scene's container and the project's hub outlive this manager.
+    // Injected; the scene's services and the project's hub outlive this manager.
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     IAnalyticsLevelSource* levelManager = nullptr;
     Scores::ScoreManager* scoreManager = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
     Config::ConfigManager* configManager = nullptr;
     Upgrades::UpgradeManager* upgradeManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
-    // Looked up among the container's objects, not injected: these services sit above the core. Without
-    // them no ability is equipped, no tournament runs, and no theme or skin change is ever announced.
+    // Optional: these services sit above the core and a scene may bind none of them. Without them no
+    // ability is equipped, no tournament runs, and no theme or skin change is ever announced.
     IAnalyticsItemsSource* itemsManager = nullptr;
     IAnalyticsTournamentsSource* tournamentsManager = nullptr;
     IAnalyticsThemeNames* themeNames = nullptr;

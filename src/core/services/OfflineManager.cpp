@@ -6,7 +6,6 @@
 #include "src/core/data/OfflineData.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/data/UpgradeType.h"
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/IWelcomeBackPopupOpener.h"
 #include "src/core/services/UpgradeManager.h"
 #include "src/core/states/GameState.h"
@@ -48,8 +47,7 @@ void OfflineManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFi
         .Inject(upgradeManager)
         .Inject(gameTime)
         .Inject(remoteConfigsManager)
-        .Inject(container);
-    welcomeBackPopup = Utils::FindRegistered<IWelcomeBackPopupOpener>(*container);
+        .InjectOptional(welcomeBackPopup);
 }
 
 void OfflineManager::Init()
@@ -61,6 +59,7 @@ void OfflineManager::Init()
         this, [this](bool hasFocus) { FocusChanged(hasFocus); });
     signalHub->Get<Signals::GameStateChangedSignal>().AddListener(
         this, [this](GameStates::GameState pre, GameStates::GameState next) { OnGameStateChanged(pre, next); });
+    signalHub->Get<Signals::OnGetTimeFromServerSignal>().AddListener(this, [this] { OnNetworkTime(); });
 
     const double saved = playerDataManager->Get<Data::OfflineData>().LastPayoutTime;
     // A first start has nothing saved; the time away starts now, and is saved at the first reset.
@@ -98,8 +97,19 @@ void OfflineManager::FocusChanged(bool gained)
 {
     if (gained)
         offlineCoins = GetCoinsAvailable();
-    else
+    else if (offlineCoins == 0.0)
         ResetPayout(true);
+    // Coins worked out but not collected yet stay earned: the time away keeps counting from the reset
+    // that earned them, so leaving again before the popup was taken loses nothing.
+}
+
+// Until network time arrives the game clock is the device clock, which the player can set ahead: the coins
+// are worked out again on the trusted time, so a moved clock pays nothing.
+void OfflineManager::OnNetworkTime()
+{
+    // The game clock hears the same signal; synchronising here first does not depend on who heard it first.
+    gameTime->SyncTime();
+    offlineCoins = GetCoinsAvailable();
 }
 
 void OfflineManager::ResetPayout(bool save)

@@ -13,10 +13,6 @@ namespace Kestrane::SignalHub
 {
 class SignalHub;
 }
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
 namespace Game::Config
 {
 class ConfigManager;
@@ -46,7 +42,8 @@ class IWelcomeBackPopupOpener;
 
 /// Coins earned while the game was not in the foreground. The time away counts from the last loss of
 /// focus or the last payout (saved, so it survives a cold start); the coins are worked out when focus
-/// returns and offered the next time the menu opens. While the game stays in front they do not grow.
+/// returns, again once network time arrives, and offered the next time the menu opens. While the game
+/// stays in front they do not grow. Coins worked out and not collected yet survive another loss of focus.
 class OfflineManager final : public Platform::Object,
                              public Kestrane::InjectionFramework::IInitializable,
                              public Kestrane::InjectionFramework::IInjectable
@@ -62,7 +59,8 @@ public:
     /// Opens the welcome-back popup when more than 10 coins are waiting.
     void ShowScreenIfAny();
     void OnGameStateChanged(GameStates::GameState pre, GameStates::GameState next);
-    /// Losing focus starts the time away; gaining it works out what it earned.
+    /// Losing focus starts the time away (unless coins are still waiting); gaining it works out what it
+    /// earned.
     void FocusChanged(bool gained);
     void ResetPayout(bool save);
     void Save();
@@ -70,18 +68,21 @@ public:
     void DEBUG_SendClockBack(std::int32_t mins);
 
     double LastPayoutTime() const { return lastPayoutTime; }
+    /// The coins worked out at the last return, waiting for the popup.
+    const Utils::SuperNumber& OfflineCoins() const { return offlineCoins; }
 
 private:
-    // Injected; the scene's container and the project's services outlive this manager.
+    void OnNetworkTime();
+
+    // Injected; the scene's and the project's services outlive this manager.
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
     Config::ConfigManager* configManager = nullptr;
     Upgrades::UpgradeManager* upgradeManager = nullptr;
     Utils::GameTime* gameTime = nullptr;
     Config::RemoteConfigsManager* remoteConfigsManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
-    // Looked up among the container's objects, not injected: the screens that serve it sit above the core,
-    // and without them there is simply nothing to open.
+    // Optional: the screens that serve it sit above the core, and without them there is simply nothing
+    // to open.
     IWelcomeBackPopupOpener* welcomeBackPopup = nullptr;
 
     double lastPayoutTime = 0.0;  // Unix seconds, real time (GameTime.UnscaledTimestamp)

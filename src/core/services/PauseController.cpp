@@ -1,6 +1,5 @@
 #include "src/core/services/PauseController.h"
 
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/IStoreDiamondsForAdsController.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/injection/InjectionFields.h"
@@ -20,8 +19,7 @@ PauseController::~PauseController()
 
 void PauseController::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(gameStateManager).Inject(container);
-    storeDiamondsForAdsController = Utils::FindRegistered<IStoreDiamondsForAdsController>(*container);
+    fields.Inject(signalHub).Inject(gameStateManager).InjectOptional(storeDiamondsForAdsController);
 }
 
 void PauseController::Init()

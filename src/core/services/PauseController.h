@@ -9,10 +9,6 @@ namespace Kestrane::SignalHub
 {
 class SignalHub;
 }
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
 namespace Game::GameStates
 {
 class GameStateManager;
@@ -41,12 +37,10 @@ public:
 private:
     void UpdateStoreTimer();
 
-    // Injected; the scene's container and the project's hub outlive this component.
+    // Injected; the scene's services and the project's hub outlive this component.
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     GameStates::GameStateManager* gameStateManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
-    // Looked up among the container's objects, not injected: the store sits above the core, and without
-    // it there is no timer to restart.
+    // Optional: the store sits above the core, and without it there is no timer to restart.
     IStoreDiamondsForAdsController* storeDiamondsForAdsController = nullptr;
 };
 

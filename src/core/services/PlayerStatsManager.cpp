@@ -3,7 +3,6 @@
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/UpgradeType.h"
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/IAbilityBallMultiplier.h"
 #include "src/core/services/IEquippedItemStats.h"
 #include "src/core/services/UpgradeManager.h"
@@ -19,9 +18,10 @@ namespace Game::PlayerStats
 
 void PlayerStatsManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(upgradeManager).Inject(remoteConfigsManager).Inject(container);
-    itemsManager = Utils::FindRegistered<IEquippedItemStats>(*container);
-    abilityManadger = Utils::FindRegistered<IAbilityBallMultiplier>(*container);
+    fields.Inject(upgradeManager)
+        .Inject(remoteConfigsManager)
+        .InjectOptional(itemsManager)
+        .InjectOptional(abilityManadger);
 }
 
 int PlayerStatsManager::GetPlayerFireSpeed() const

@@ -5,11 +5,6 @@
 
 #include "platform/core/Object.h"
 
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
-}
-
 namespace Game::Config
 {
 class RemoteConfigsManager;
@@ -29,8 +24,8 @@ class IEquippedItemStats;
 /// The cannon's fire speed and attack, derived from the upgrade levels, the equipped items and remote
 /// configuration.
 ///
-/// The items and ability managers live in higher layers and are looked up among the container's objects:
-/// without them (a scene that binds neither) the equipped items add nothing and the multiplier is 0.
+/// The items and ability managers live in higher layers and are optional: without them (a scene that
+/// binds neither) the equipped items add nothing and the multiplier is 0.
 class PlayerStatsManager final : public Platform::Object,
                                  public Kestrane::InjectionFramework::IInitializable,
                                  public Kestrane::InjectionFramework::IInjectable
@@ -51,7 +46,6 @@ private:
     // Injected; all live as long as the game scene. The last two may be null (see above).
     Upgrades::UpgradeManager* upgradeManager = nullptr;
     Config::RemoteConfigsManager* remoteConfigsManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
     IEquippedItemStats* itemsManager = nullptr;
     IAbilityBallMultiplier* abilityManadger = nullptr;
 };

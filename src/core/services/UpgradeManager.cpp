@@ -9,7 +9,6 @@
 #include "src/core/data/InventoryType.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/data/UpgradeData.h"
-#include "src/core/services/FindRegistered.h"
 #include "src/core/services/ITextTranslator.h"
 #include "src/core/services/InventoryManager.h"
 #include "src/core/time/GameTime.h"
@@ -28,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +52,44 @@ std::string FormatFirst(std::string format, std::string_view value)
     return format;
 }
 
+// The price curve walked one level at a time, so that buying several levels prices each at its own level
+// without working the curve out again from the start. The factor steps in single precision and the price in
+// double, in the same order for every caller, so the prices stay those the players have always seen.
+class PriceCurve
+{
+public:
+    PriceCurve(std::int64_t startPrice, float multiplierStart, float multiplierEnd, float multiplierDecl)
+        : product(static_cast<double>(startPrice)), factor(multiplierStart), end(multiplierEnd), decl(multiplierDecl)
+    {
+    }
+
+    /// The price of the level after `upgradesBought`; asked in rising order.
+    double PriceAfter(int upgradesBought)
+    {
+        // The first two levels are cheap on purpose.
+        if (upgradesBought == 0)
+            return 1.0;
+        if (upgradesBought == 1)
+            return 3.0;
+        // A damaged save may hold any level: past the double range the price saturates anyway.
+        while (steps < upgradesBought && !std::isinf(product))
+        {
+            product *= static_cast<double>(factor);
+            const float next = factor - decl;
+            factor = next > end ? next : end;
+            ++steps;
+        }
+        return std::floor(product);
+    }
+
+private:
+    double product;  // the start price times every factor so far
+    float factor;
+    float end;
+    float decl;
+    int steps = 0;
+};
+
 const Config::CannonHealthConfig& HealthConfig() { return Config::RemoteConfigs::GetItemOrDefault<Config::CannonHealthConfig>(); }
 
 Platform::PublisherService& Publisher() { return Platform::Runtime::Current().GetService<Platform::PublisherService>(); }
@@ -67,41 +105,43 @@ void UpgradeManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFi
         .Inject(gameTime)
         .Inject(audioManager)
         .Inject(remoteConfigsManager)
-        .Inject(container);
-    localization = Utils::FindRegistered<Utils::ITextTranslator>(*container);
+        .InjectOptional(localization);
 }
 
 int UpgradeManager::GetUpgradeLevel(UpgradeType type) const { return playerDataManager->Get<Data::UpgradeData>().Get(type); }
 
 SuperNumber UpgradeManager::GetUpgradeCost(UpgradeType type) const
 {
-    if (type == GetFreeUpgradeType())
-        return SuperNumber{};
-    const Config::Configs& configs = configManager->Configs();
-    return CalculatePrice(configs.UPGRADE_START_COST, configs.UPGRADE_COST_MULTIPLIER_START, configs.UPGRADE_COST_MULTIPLIER_END,
-                          configs.UPGRADE_COST_MULTIPLIER_DECREASE_STEP, GetUpgradeLevel(type));
+    return PriceOfLevels(GetUpgradeLevel(type), 1, std::nullopt).value_or(SuperNumber::MaxValue());
 }
 
-// The first two levels are cheap on purpose; from then on each level costs the last one times a factor
-// that shrinks by `multiplierDecl` per level down to `multiplierEnd`. The factor steps in single precision
-// and the price in double, so the prices stay those the players have always seen.
+// Each level costs the last one times a factor that shrinks by `multiplierDecl` per level down to
+// `multiplierEnd`.
 SuperNumber UpgradeManager::CalculatePrice(std::int64_t startPrice, float multiplierStart, float multiplierEnd,
                                            float multiplierDecl, int upgradesBought)
 {
-    if (upgradesBought == 0)
-        return SuperNumber::ConvertToSuperNumber(1.0);
-    if (upgradesBought == 1)
-        return SuperNumber::ConvertToSuperNumber(3.0);
-    double price = static_cast<double>(startPrice);
-    float factor = multiplierStart;
-    // A damaged save may hold any level: past the double range the price saturates anyway.
-    for (int i = 0; i < upgradesBought && !std::isinf(price); ++i)
+    PriceCurve curve(startPrice, multiplierStart, multiplierEnd, multiplierDecl);
+    return SuperNumber::ConvertToSuperNumber(curve.PriceAfter(upgradesBought));
+}
+
+std::optional<SuperNumber> UpgradeManager::PriceOfLevels(int upgradesBought, int amount,
+                                                          std::optional<SuperNumber> budget) const
+{
+    const Config::Configs& configs = configManager->Configs();
+    PriceCurve curve(configs.UPGRADE_START_COST, configs.UPGRADE_COST_MULTIPLIER_START,
+                     configs.UPGRADE_COST_MULTIPLIER_END, configs.UPGRADE_COST_MULTIPLIER_DECREASE_STEP);
+    double total = 0.0;
+    for (int i = 0; i < amount; ++i)
     {
-        price *= static_cast<double>(factor);
-        const float next = factor - multiplierDecl;
-        factor = next > multiplierEnd ? next : multiplierEnd;
+        total += curve.PriceAfter(Platform::Mathf::SaturateToInt32(std::int64_t{upgradesBought} + i));
+        // Prices only grow: once past the budget no later level brings the sum back, and once infinite
+        // nothing changes it any more.
+        if (budget.has_value() && SuperNumber::ConvertToSuperNumber(total) > *budget)
+            return std::nullopt;
+        if (std::isinf(total))
+            break;
     }
-    return SuperNumber::ConvertToSuperNumber(std::floor(price));
+    return SuperNumber::ConvertToSuperNumber(total);
 }
 
 bool UpgradeManager::IsMaxed(UpgradeType type) const
@@ -137,19 +177,26 @@ Inventory::ItemPlacement UpgradeManager::GetTypePlacement(UpgradeType type)
     }
 }
 
-void UpgradeManager::Upgrade(UpgradeType type, int amount)
+bool UpgradeManager::Upgrade(UpgradeType type, int amount)
 {
-    const SuperNumber price = GetUpgradeCost(type) * static_cast<std::int32_t>(amount);
+    if (amount < 1)
+        return false;
     const int old = GetUpgradeLevel(type);
-    inventoryManager->Add(Data::InventoryType::Coin, -price, GetTypePlacement(type));
+    const std::optional<SuperNumber> price = PriceOfLevels(old, amount, inventoryManager->Get(Data::InventoryType::Coin));
+    if (!price.has_value())
+        return false;
+    inventoryManager->Add(Data::InventoryType::Coin, -*price, GetTypePlacement(type));
     const int level = Platform::Mathf::SaturateToInt32(std::int64_t{old} + amount);
     SaveLevel(type, level);
     PlayUpgradeSound();
     signalHub->Get<Signals::UpgradedSignal>().Dispatch(type, old, level);
+    return true;
 }
 
-void UpgradeManager::FreeUpgrade(UpgradeType type)
+bool UpgradeManager::FreeUpgrade(UpgradeType type)
 {
+    if (type == UpgradeType::None || type != GetFreeUpgradeType())
+        return false;
     const int old = GetUpgradeLevel(type);
     const int level = Platform::Mathf::SaturateToInt32(std::int64_t{old} + 1);
     SaveLevel(type, level);
@@ -159,6 +206,7 @@ void UpgradeManager::FreeUpgrade(UpgradeType type)
     playerDataManager->Save<Data::FreeUpgradeData>();
     PlayUpgradeSound();
     signalHub->Get<Signals::UpgradedSignal>().Dispatch(type, old, level);
+    return true;
 }
 
 void UpgradeManager::SetUpgrade(UpgradeType type, int amount)

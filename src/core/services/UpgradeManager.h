@@ -10,16 +10,12 @@
 #include "platform/core/Object.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Kestrane::AudioFramework
 {
 class AudioManager;
-}
-
-namespace Kestrane::InjectionFramework
-{
-class DiContainer;
 }
 
 namespace Kestrane::SignalHub
@@ -55,8 +51,8 @@ namespace Game::Upgrades
 /// The five coin upgrades of the cannon: levels (saved in UpgradeData), prices, maxima, buying, the timed
 /// free-upgrade offer (FreeUpgradeData), the texts the upgrade screens show and the upgrade sound.
 ///
-/// The localisation service lives above the game core and is looked up among the container's objects;
-/// without one a text key stands for its own translation.
+/// The localisation service lives above the game core and is injected when the scene binds one; without
+/// it a text key stands for its own translation.
 class UpgradeManager final : public Platform::Object,
                              public Kestrane::InjectionFramework::IInitializable,
                              public Kestrane::InjectionFramework::IInjectable
@@ -69,7 +65,8 @@ public:
 
     /// 0 when never upgraded.
     int GetUpgradeLevel(Data::UpgradeType type) const;
-    /// The price of the next level; 0 for the type offered free.
+    /// The coin price of the next level, also for the type on free offer: that one is free only through
+    /// FreeUpgrade, which ends the offer.
     Utils::SuperNumber GetUpgradeCost(Data::UpgradeType type) const;
     static Utils::SuperNumber CalculatePrice(std::int64_t startPrice, float multiplierStart, float multiplierEnd,
                                              float multiplierDecl, int upgradesBought);
@@ -79,11 +76,12 @@ public:
     bool CanUpgrade(Data::UpgradeType type) const;
     static Inventory::ItemPlacement GetTypePlacement(Data::UpgradeType type);
 
-    /// Buys `amount` levels at the current level's price each. Does not check the balance: callers ask
-    /// CanUpgrade first, and a balance short of the price is left at 0 by the wallet.
-    void Upgrade(Data::UpgradeType type, int amount);
-    /// Takes the free offer: one level without cost; the offer ends and its cooldown restarts.
-    void FreeUpgrade(Data::UpgradeType type);
+    /// Buys `amount` levels, charging the sum of their successive prices. False, and nothing changes,
+    /// when the coins do not cover that sum or `amount` is below 1.
+    bool Upgrade(Data::UpgradeType type, int amount);
+    /// Takes the free offer: one level without cost; the offer ends and its cooldown restarts. False, and
+    /// nothing changes, for a type that is not on offer.
+    bool FreeUpgrade(Data::UpgradeType type);
     void SetUpgrade(Data::UpgradeType type, int amount);
 
     Data::UpgradeType GetFreeUpgradeType() const;
@@ -98,12 +96,15 @@ public:
     std::string GetUpgradeTitle(Data::UpgradeType type) const;
 
 private:
+    /// The price of `amount` levels from `upgradesBought` on; none as soon as the sum passes `budget`.
+    std::optional<Utils::SuperNumber> PriceOfLevels(int upgradesBought, int amount,
+                                                    std::optional<Utils::SuperNumber> budget) const;
     void SaveLevel(Data::UpgradeType type, int level);
     bool IsFreeCandidate(Data::UpgradeType type) const;
     void OfferFreeUpgrade(bool isHealthActive);
     std::string Translate(const char* key) const;
 
-    // Injected; all live as long as the game scene. The translator may be null (see above).
+    // Injected; all live as long as the game scene. The translator is optional (see above).
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
     Inventory::InventoryManager* inventoryManager = nullptr;
@@ -111,7 +112,6 @@ private:
     Utils::GameTime* gameTime = nullptr;
     Kestrane::AudioFramework::AudioManager* audioManager = nullptr;
     Config::RemoteConfigsManager* remoteConfigsManager = nullptr;
-    Kestrane::InjectionFramework::DiContainer* container = nullptr;
     Utils::ITextTranslator* localization = nullptr;
 
     int upgradeCombo = 0;  // upgrade sounds played in quick succession

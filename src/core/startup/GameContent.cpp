@@ -26,6 +26,7 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
 {
     Platform::SceneObject& installerObject = scene.CreateObject("GameInstaller");
     GameInstaller& installer = installerObject.AddComponent<GameInstaller>();
+    installer.uiSettings = Kestrane::UIFramework::UISettings::Load(Platform::Runtime::Current().GetResources());
 
     // The main camera stays off until start-up is done; the scene walk binds it for injection.
     Platform::SceneObject& cameraObject = scene.CreateObject("Main Camera");

@@ -9,6 +9,7 @@
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
+#include "src/frameworks/ui_frame/UIFrame.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -79,6 +80,7 @@ void GameInstaller::BindServices()
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
+    BindObject(uiSettings.BuildUIFrame());     // 76
 }
 
 Platform::Routine GameInstaller::InitGameLoader()

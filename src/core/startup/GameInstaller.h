@@ -1,6 +1,7 @@
 #pragma once
 
 #include "src/frameworks/injection/Installer.h"
+#include "src/frameworks/ui_frame/UISettings.h"
 
 #include "platform/core/WeakRef.h"
 
@@ -21,6 +22,8 @@ class GameLoader;
 class GameInstaller final : public Kestrane::InjectionFramework::Installer
 {
 public:
+    /// The settings asset the screen frame is built from; set by the scene.
+    Kestrane::UIFramework::UISettings uiSettings;
     Platform::WeakRef<GameLoader> gameLoader;
 
     void OnInitFinished(const Platform::PublisherInitResult& result);

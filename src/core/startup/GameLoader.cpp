@@ -7,6 +7,8 @@
 #include "src/core/data/SettingsData.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
+#include "src/frameworks/injection/DiContainer.h"
+#include "src/frameworks/ui_frame/UIFrame.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/SignalHub.h"
 
@@ -23,7 +25,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -93,6 +95,12 @@ void GameLoader::Init()
         playerDataManager->Get<Data::SettingsData>().Get(Data::SettingsType::Vibration));
 
     ChooseLanguage();
+
+    // Every screen the frame creates, now or later, gets its collaborators before it is used.
+    uiFrame->OnScreenCreated.AddListener([container = diContainer](Kestrane::UIFramework::UIScreenBase& screen) {
+        container->InjectAllComponentsOn(screen.GetSceneObject());
+    });
+    uiFrame->Initialize(mainCamera);
 
     const Data::SettingsData& settings = playerDataManager->Get<Data::SettingsData>();
     if (settings.Get(Data::SettingsType::Sound))

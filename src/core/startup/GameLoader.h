@@ -29,6 +29,10 @@ namespace Kestrane::AudioFramework
 {
 class AudioManager;
 }
+namespace Kestrane::UIFramework
+{
+class UIFrame;
+}
 namespace Platform
 {
 class Camera;
@@ -62,6 +66,7 @@ private:
     Data::PlayerDataManager* playerDataManager = nullptr;
     Kestrane::AudioFramework::AudioManager* audioManager = nullptr;
     Platform::Camera* mainCamera = nullptr;
+    Kestrane::UIFramework::UIFrame* uiFrame = nullptr;
 };
 
 }  // namespace Game

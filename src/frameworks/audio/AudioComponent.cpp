@@ -3,6 +3,7 @@
 #include "src/frameworks/util/IdGenerator.h"
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/core/SceneObject.h"
 
@@ -17,8 +18,9 @@ int AudioComponent::InitOneShot(const AudioData& data, float pitch, FinishedCall
 {
     const int id = Begin(data, pitch, false);
     onClipFinished = std::move(onClipFinishedCallback);
+    // The source plays the clip at the pitch the device accepts, faster or slower in proportion.
     const double length = data.Clip != nullptr ? data.Clip->GetLength() : 0.0;
-    wait = StartRoutine(FinishAfter(length, id));
+    wait = StartRoutine(FinishAfter(length / static_cast<double>(Platform::SanitizePitch(pitch)), id));
     return id;
 }
 
@@ -46,8 +48,9 @@ int AudioComponent::Begin(const AudioData& data, float pitch, bool loop)
 
 Platform::Routine AudioComponent::FinishAfter(double seconds, int id)
 {
-    // Scaled time: while play is stopped a one-shot keeps its slot, even once it has fallen silent.
-    co_await Platform::WaitSeconds(seconds);
+    // Real time, as the sound itself plays: a paused game (time scale 0) must not keep a finished sound's
+    // slot, or the interface sounds of the pause menu would fall silent at their cap.
+    co_await Platform::WaitRealSeconds(seconds);
     if (source != nullptr)
         source->Stop();
     // Moved out first: the callback pushes this object into the pool, whose dispose clears the member.

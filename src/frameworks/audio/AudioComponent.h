@@ -16,7 +16,7 @@ namespace Kestrane::AudioFramework
 {
 
 /// The player's part of a pooled audio source object: which sound it plays (its id and record), and for
-/// a one-shot the wait that hands the source back when the clip's length has passed.
+/// a one-shot the wait that hands the source back once the clip has played to its end.
 class AudioComponent final : public Platform::Component
 {
 public:
@@ -24,8 +24,9 @@ public:
 
     void Awake() override;
 
-    /// Plays the record's clip once at `pitch`; after the clip's length in scaled seconds the source
-    /// stops and `onClipFinishedCallback` gets the id. Returns the new sound's id.
+    /// Plays the record's clip once at `pitch`; once it has played to its end (the clip's length divided
+    /// by the pitch, in real seconds) the source stops and `onClipFinishedCallback` gets the id. Returns
+    /// the new sound's id.
     int InitOneShot(const AudioData& audioData, float pitch, FinishedCallback onClipFinishedCallback);
     /// Plays the record's clip looped until stopped. Returns the new sound's id.
     int InitLoop(const AudioData& audioData, float pitch);

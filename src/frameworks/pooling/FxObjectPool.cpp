@@ -1,5 +1,6 @@
 #include "src/frameworks/pooling/FxObjectPool.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "src/frameworks/pooling/PoolRegistry.h"
@@ -138,26 +139,39 @@ void FxObjectPool::Push(FxObject& fxObject)
         fxObject.Despawn();
         return;
     }
-    if (fxObject.m_isOnPoolStack)
+    if (m_isDisposed)
+    {
+        DestroyInstance(fxObject);
         return;
+    }
+    if (fxObject.m_isOnPoolStack)
+    {
+        // Stacked twice, it would be spawned twice at once and one of the two spawns lost.
+        Platform::Log::Warning("FxObjectPool: '" + object.GetName() + "' is already in its pool; the second push is ignored");
+        return;
+    }
     fxObject.m_isOnPoolStack = true;
     m_stack.emplace_back(&fxObject);
     OnInstancePushed().Invoke(fxObject);
 }
 
+void FxObjectPool::DestroyInstance(FxObject& fx)
+{
+    fx.m_isOnPoolStack = false;
+    Platform::Runtime::Current().Destroy(fx.GetSceneObject());
+    std::erase_if(m_instances, [&fx](const Platform::WeakRef<FxObject>& registered) { return registered.Raw() == &fx; });
+    OnInstanceDisposed().Invoke(fx);
+}
+
 void FxObjectPool::DisposePool()
 {
-    Platform::Runtime& runtime = Platform::Runtime::Current();
+    m_isDisposed = true;
     while (!m_stack.empty())
     {
         FxObject* fx = m_stack.back().Get();
         m_stack.pop_back();
-        if (fx == nullptr)
-            continue;
-        fx->m_isOnPoolStack = false;
-        runtime.Destroy(fx->GetSceneObject());
-        std::erase_if(m_instances, [fx](const Platform::WeakRef<FxObject>& registered) { return registered.Raw() == fx; });
-        OnInstanceDisposed().Invoke(*fx);
+        if (fx != nullptr)
+            DestroyInstance(*fx);
     }
     OnPoolDisposed().Invoke();
 }

@@ -37,20 +37,23 @@ public:
     FxObject* Pop(Platform::Vector3 position);
     FxObject* Pop(Platform::Vector3 position, Platform::Quaternion rotation);
     /// Effects normally return through `Despawn` or their own step; a spawned one pushed here is despawned,
-    /// which brings it back.
+    /// which brings it back. A second push of an effect already in the pool is ignored with a warning;
+    /// after `DisposePool` a pushed effect's object is destroyed instead.
     void Push(FxObject& fxObject);
 
     const Platform::Template& GetTemplate() const { return *m_template; }
     std::size_t GetPooledCount() const { return m_stack.size(); }
     /// Destroys the pooled effects' objects and frees the template for a new pool; spawned effects stay
-    /// registered and come back to this pool.
+    /// registered to this pool until they come back, when they are destroyed.
     void DisposePool() override;
+    bool IsDisposed() const { return m_isDisposed; }
 
     explicit FxObjectPool(const Platform::Template& sourceTemplate);
 
 private:
     void CreateInstance();
     bool IsSimilarSpawn(Platform::Vector3 position) const;
+    void DestroyInstance(FxObject& fx);
 
     const Platform::Template* m_template;
     std::vector<Platform::WeakRef<FxObject>> m_stack;
@@ -58,6 +61,7 @@ private:
     bool isSimilarSpawnPreventEnabled = false;
     float similarSpawnTimeThreshold = 0.0f;  // scaled seconds
     float similarSpawnDistThreshold = 0.0f;  // world units
+    bool m_isDisposed = false;
 };
 
 }  // namespace Game::Utils

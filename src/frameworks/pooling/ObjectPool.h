@@ -11,7 +11,8 @@ namespace Kestrane::ObjectPooling
 {
 
 /// A pool of plain objects, reused last in, first out. The pool owns what it holds; a popped object
-/// belongs to the caller until it is pushed back.
+/// belongs to the caller until it is pushed back (the unique_ptr makes a second push of one object
+/// impossible). Once disposed, the pool frees what is pushed into it.
 template <class T>
 class ObjectPool final : public PoolBase<T>
 {
@@ -55,16 +56,24 @@ public:
     {
         if (!object)
             return;
+        if (m_isDisposed)
+        {
+            this->OnInstanceDisposed().Invoke(*object);
+            return;
+        }
         T& pushed = *object;
         m_stack.push_back(std::move(object));
         this->OnInstancePushed().Invoke(pushed);
     }
 
     std::size_t GetPooledCount() const { return m_stack.size(); }
+    bool IsDisposed() const { return m_isDisposed; }
 
-    /// Hands every pooled object to the disposed notice, then frees it; popped objects stay with their holders.
+    /// Hands every pooled object to the disposed notice, then frees it; popped objects stay with their
+    /// holders until they are pushed, which frees them the same way.
     void DisposePool() override
     {
+        m_isDisposed = true;
         while (!m_stack.empty())
         {
             std::unique_ptr<T> disposed = std::move(m_stack.back());
@@ -76,6 +85,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<T>> m_stack;
+    bool m_isDisposed = false;
 };
 
 }  // namespace Kestrane::ObjectPooling

@@ -1,5 +1,6 @@
 #include "src/frameworks/pooling/SceneObjectPool.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "src/frameworks/pooling/PoolRegistry.h"
 
@@ -96,7 +97,19 @@ Platform::SceneObject& SceneObjectPool::Pop(Platform::Vector3 position, Platform
 
 void SceneObjectPool::Push(Platform::SceneObject& instance)
 {
+    if (m_isDisposed)
+    {
+        DestroyInstance(instance);
+        return;
+    }
     Platform::SceneObject& container = Container();
+    if (IsPooled(instance, container))
+    {
+        // Stacked twice, it would be popped twice: two owners driving one ball.
+        Platform::Log::Warning("SceneObjectPool: '" + instance.GetName() +
+                               "' is already in its pool; the second push is ignored");
+        return;
+    }
     if (instance.GetParent() != &container)
         instance.SetParent(&container, true);
     instance.SetActive(false);
@@ -104,17 +117,35 @@ void SceneObjectPool::Push(Platform::SceneObject& instance)
     OnInstancePushed().Invoke(instance);
 }
 
+// A pooled instance always lies inactive under the container, so only such an instance is looked for on
+// the stack: the common push of a live instance costs no walk.
+bool SceneObjectPool::IsPooled(const Platform::SceneObject& instance, const Platform::SceneObject& container) const
+{
+    if (instance.IsActiveSelf() || instance.GetParent() != &container)
+        return false;
+    for (const auto& pooled : m_stack)
+        if (pooled.Raw() == &instance && pooled.IsAlive())
+            return true;
+    return false;
+}
+
+void SceneObjectPool::DestroyInstance(Platform::SceneObject& instance)
+{
+    // Inactive at once: the destruction itself waits for the end of the frame.
+    instance.SetActive(false);
+    Platform::Runtime::Current().Destroy(instance);
+    OnInstanceDisposed().Invoke(instance);
+}
+
 void SceneObjectPool::DisposePool()
 {
-    Platform::Runtime& runtime = Platform::Runtime::Current();
+    m_isDisposed = true;
     while (!m_stack.empty())
     {
         Platform::SceneObject* instance = m_stack.back().Get();
         m_stack.pop_back();
-        if (instance == nullptr)
-            continue;
-        runtime.Destroy(*instance);
-        OnInstanceDisposed().Invoke(*instance);
+        if (instance != nullptr)
+            DestroyInstance(*instance);
     }
     OnPoolDisposed().Invoke();
 }

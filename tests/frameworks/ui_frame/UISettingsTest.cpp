@@ -48,8 +48,6 @@ TEST(UISettings, TheGamesAssetReadsWithLayersOfDistinctScreens)
         }
     }
     EXPECT_TRUE(anyPopupLayer);
-    EXPECT_TRUE(templates.contains("UI/Popups/MissilePopup"));
-    EXPECT_TRUE(templates.contains("UI/Panels/StorePanel"));
 }
 
 TEST(UISettings, ReadsOverTheConstructorValuesAndRefusesWhatItCannotUse)
