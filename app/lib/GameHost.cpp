@@ -13,6 +13,7 @@
 #include "platform/net/SocketTcpClient.h"
 #include "platform/os/Culture.h"
 #include "platform/os/Haptics.h"
+#include "platform/os/Localization.h"
 #include "platform/os/LocalNotifications.h"
 #include "platform/os/RecordingUrlOpener.h"
 #include "platform/os/SystemLocale.h"
@@ -95,6 +96,8 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_locale = options.Locale ? std::move(options.Locale)
                               : std::make_unique<Platform::SystemLocale>(Platform::SystemLocale::FromEnvironment());
     Platform::Culture::SetCurrent(Platform::Culture::ForLanguageCode(m_locale->CultureLanguageCode()));
+    m_localization = std::make_unique<Platform::Localization>();
+    m_localization->LoadFolder(m_settings.ContentDir / Platform::Localization::ContentFolder);
     m_haptics = std::make_unique<Platform::Haptics>();
     m_notifications = std::make_unique<Platform::LocalNotifications>();
     // Headless runs open no browser; what the game asked to open is recorded instead.
@@ -129,6 +132,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::PublisherService>(m_publisher.get());
     m_runtime->SetService<Platform::SystemLocale>(m_locale.get());
     m_runtime->SetService<Platform::Haptics>(m_haptics.get());
+    m_runtime->SetService<Platform::Localization>(m_localization.get());
     m_runtime->SetService<Platform::LocalNotifications>(m_notifications.get());
     m_runtime->SetService<Platform::UrlOpener>(m_urlOpener.get());
     m_runtime->SetService<Platform::Reachability>(m_reachability.get());

@@ -21,6 +21,7 @@ class SystemLocale;
 class TweenManager;
 class AudioDevice;
 class SceneRenderer;
+class Localization;
 namespace UI
 {
 class UiSystem;
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<Platform::AnalyticsLog> m_analyticsLog;
     std::unique_ptr<Platform::PublisherService> m_publisher;
     std::unique_ptr<Platform::SystemLocale> m_locale;
+    std::unique_ptr<Platform::Localization> m_localization;
     std::unique_ptr<Platform::Haptics> m_haptics;
     std::unique_ptr<Platform::LocalNotifications> m_notifications;
     std::unique_ptr<Platform::UrlOpener> m_urlOpener;

@@ -94,11 +94,18 @@ std::string DataMigration::GetLanguageCode(std::string_view oldLanguageName)
 
 void DataMigration::CheckMigration()
 {
+    Platform::KeyValueStore& store = Platform::Runtime::Current().GetService<Platform::KeyValueStore>();
     AppData& appData = playerDataManager->Get<AppData>();
     if (appData.IsMigrated)
+    {
+        // Saves imported before the entries were moved aside still hold them; move them now, so that a lost
+        // flag can never import the old progress over the player's current one.
+        if (MoveLegacyEntriesAside(store))
+            store.Flush();
         return;
+    }
 
-    const OldDataLoader loader(Platform::Runtime::Current().GetService<Platform::KeyValueStore>());
+    const OldDataLoader loader(store);
     const OldData old = loader.LoadAll();
     FindCollaborators(old);
 
@@ -120,10 +127,28 @@ void DataMigration::CheckMigration()
     languageReporters.clear();
     themeCollection.clear();
     cannonCollection.clear();
-    // Last, so that an import cut short by a crash runs again whole at the next start.
+    // Last, so that an import cut short by a crash runs again whole at the next start; the entries move
+    // aside in the same flush as the flag, so neither is ever stored without the other.
+    MoveLegacyEntriesAside(store);
     appData.IsMigrated = true;
     playerDataManager->Save<AppData>();
     Platform::Log::Warning("Data migration complete");
+}
+
+bool DataMigration::MoveLegacyEntriesAside(Platform::KeyValueStore& store)
+{
+    bool isAnyMoved = false;
+    for (const std::string_view key : OldDataLoader::Keys)
+    {
+        const std::string text = store.GetString(key);
+        // Only a text can hold an envelope; an entry of another type was never importable.
+        if (text.empty())
+            continue;
+        store.SetString(std::string(key) + std::string(ImportedSuffix), text);
+        store.DeleteKey(key);
+        isAnyMoved = true;
+    }
+    return isAnyMoved;
 }
 
 void DataMigration::CheckConvertToSuperInventory()
@@ -132,20 +157,31 @@ void DataMigration::CheckConvertToSuperInventory()
     if (appData.IsConvedToSuperInventory)
         return;
 
-    const InventoryData& oldWallet = playerDataManager->Get<InventoryData>();
-    InventorySuperData& wallet = playerDataManager->Get<InventorySuperData>();
-    wallet.Init();
-    for (const InventoryType type : WalletTypes)
+    // A saved wallet is the player's current one (a lost flag, not a save from before SuperNumber):
+    // rebuilding it from the old balances would take back everything earned since.
+    const bool isWalletSaved =
+        Platform::Runtime::Current().GetService<Platform::KeyValueStore>().HasKey(PlayerDataManager::KeyOf<InventorySuperData>());
+    if (isWalletSaved)
     {
-        const std::int64_t balance = oldWallet.Get(type);
-        if (balance > 0)
-            wallet.Set(type, Utils::SuperNumber::ConvertToSuperNumber(static_cast<double>(balance)));
+        Platform::Log::Warning("[DataMigration] the wallet is already saved; it is not converted again");
     }
+    else
+    {
+        const InventoryData& oldWallet = playerDataManager->Get<InventoryData>();
+        InventorySuperData& wallet = playerDataManager->Get<InventorySuperData>();
+        wallet.Init();
+        for (const InventoryType type : WalletTypes)
+        {
+            const std::int64_t balance = oldWallet.Get(type);
+            if (balance > 0)
+                wallet.Set(type, Utils::SuperNumber::ConvertToSuperNumber(static_cast<double>(balance)));
+        }
+        Platform::Log::Warning("Converting to SuperNumber complete");
+        // The wallet first: a crash between the two saves converts again, never leaves the flag without it.
+        playerDataManager->Save<InventorySuperData>();
+    }
+    // Saved at once: were the flag left for a later save that never comes, every start would convert again.
     appData.IsConvedToSuperInventory = true;
-    Platform::Log::Warning("Converting to SuperNumber complete");
-    playerDataManager->Save<InventorySuperData>();
-    // Saved at once, after the wallet: were the flag left for a later save that never comes, every start
-    // would rebuild the wallet from the old balances and undo the player's earnings.
     playerDataManager->Save<AppData>();
 }
 
@@ -331,11 +367,12 @@ void DataMigration::ImportStats(const Stats_Old& old)
     wallet.Set(InventoryType::Diamond, Utils::SuperNumber::ConvertToSuperNumber(static_cast<double>(old.diamondBalance)));
     wallet.Set(InventoryType::ExtraLife, Utils::SuperNumber::ConvertToSuperNumber(static_cast<double>(old.heartsBalance)));
 
+    // Upgrade levels count from 0; a negative one would price and scale every upgrade below its start.
     UpgradeData& upgrades = playerDataManager->Get<UpgradeData>();
-    upgrades.Set(UpgradeType::FireSpeed, old.bulletFrequencyUpgradesBought);
-    upgrades.Set(UpgradeType::FirePower, old.bulletPowerUpgradesBought);
-    upgrades.Set(UpgradeType::CoinMultiplier, old.coinUpgradesBought);
-    upgrades.Set(UpgradeType::OfflineCoinMultiplier, old.offlineUpgradesBought);
+    upgrades.Set(UpgradeType::FireSpeed, std::max(old.bulletFrequencyUpgradesBought, 0));
+    upgrades.Set(UpgradeType::FirePower, std::max(old.bulletPowerUpgradesBought, 0));
+    upgrades.Set(UpgradeType::CoinMultiplier, std::max(old.coinUpgradesBought, 0));
+    upgrades.Set(UpgradeType::OfflineCoinMultiplier, std::max(old.offlineUpgradesBought, 0));
 
     FreeUpgradeData& freeUpgrade = playerDataManager->Get<FreeUpgradeData>();
     static constexpr UpgradeType FreeUpgradeTypes[] = {UpgradeType::FireSpeed, UpgradeType::FirePower,

@@ -18,6 +18,11 @@ namespace Kestrane::InjectionFramework
 class DiContainer;
 }
 
+namespace Platform
+{
+class KeyValueStore;
+}
+
 namespace Game::Data
 {
 
@@ -42,6 +47,9 @@ struct CannonInfo_Old;
 class DataMigration final : public Platform::Object, public Kestrane::InjectionFramework::IInjectable
 {
 public:
+    /// Once imported, each legacy entry is kept under its key plus this suffix, out of the import's reach.
+    static constexpr std::string_view ImportedSuffix = ".imported";
+
     DataMigration();
 
     void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
@@ -61,6 +69,8 @@ private:
     void ImportCannons(const std::vector<CannonInfo_Old>& cannons);
     void ImportStats(const Stats_Old& stats);
 
+    /// Pending changes only, so that they can reach storage in one flush with the flag; true when any moved.
+    static bool MoveLegacyEntriesAside(Platform::KeyValueStore& store);
     void FindCollaborators(const OldData& old);
     std::string NormalThemeName(const std::string& oldThemeName) const;
     /// The first entry whose name contains `part`; none for an empty part, which names nothing.

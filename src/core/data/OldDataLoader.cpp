@@ -29,14 +29,14 @@ void LoadInto(const OldDataLoader& loader, const std::string& key, std::optional
 OldData OldDataLoader::LoadAll() const
 {
     OldData old;
-    LoadInto(*this, "Cannons", old.Cannons);
-    LoadInto(*this, "Themes", old.Themes);
-    LoadInto(*this, "Gifts", old.Gifts);
-    LoadInto(*this, "Missiles", old.Missiles);
-    LoadInto(*this, "Offline", old.Offline);
-    LoadInto(*this, "Settings", old.Settings);
-    LoadInto(*this, "Stats", old.Stats);
-    LoadInto(*this, "Upgrades", old.Upgrades);
+    LoadInto(*this, std::string(Keys[0]), old.Cannons);
+    LoadInto(*this, std::string(Keys[1]), old.Themes);
+    LoadInto(*this, std::string(Keys[2]), old.Gifts);
+    LoadInto(*this, std::string(Keys[3]), old.Missiles);
+    LoadInto(*this, std::string(Keys[4]), old.Offline);
+    LoadInto(*this, std::string(Keys[5]), old.Settings);
+    LoadInto(*this, std::string(Keys[6]), old.Stats);
+    LoadInto(*this, std::string(Keys[7]), old.Upgrades);
     return old;
 }
 

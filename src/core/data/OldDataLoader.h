@@ -7,8 +7,10 @@
 #include "platform/storage/JsonRecord.h"
 #include "platform/storage/KeyValueStore.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace Game::Data
 {
@@ -17,6 +19,10 @@ namespace Game::Data
 class OldDataLoader final
 {
 public:
+    /// The entries of the earlier generation, in the order they are loaded.
+    static constexpr std::array<std::string_view, 8> Keys = {"Cannons", "Themes",   "Gifts", "Missiles",
+                                                             "Offline", "Settings", "Stats", "Upgrades"};
+
     explicit OldDataLoader(const Platform::KeyValueStore& store) : store(store) {}
 
     /// The eight entries in their fixed order; each one that fails is logged as a warning and left empty.

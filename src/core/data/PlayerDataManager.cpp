@@ -89,10 +89,16 @@ void PlayerDataManager::WriteAndFlush(const std::string& key, const std::string&
     store.Flush();
 }
 
-void PlayerDataManager::LogUnreadable(const std::string& key, const std::string& error)
+void PlayerDataManager::SetAsideUnreadable(const std::string& key, const std::string& text, const std::string& error)
 {
+    const std::string corruptKey = key + std::string(CorruptSuffix);
     Platform::Log::Error("[PlayerDataManager] the saved record " + key + " could not be read (" + error
-                         + "); it starts from its defaults");
+                         + "); it starts from its defaults and its text is kept under " + corruptKey);
+    Platform::KeyValueStore& store = Store();
+    // One flush for both: the text is never in neither key, nor left in both.
+    store.SetString(corruptKey, text);
+    store.DeleteKey(key);
+    store.Flush();
 }
 
 }  // namespace Game::Data

@@ -15,8 +15,9 @@
 //    league, tournament, piggy race...) need no listing and load on their first Get<T>() the same way.
 //
 // A stored text that does not read as its record (bad JSON, wrong types, dictionary lists that disagree)
-// is logged as an error and the record starts from its defaults; the bad text stays in the store until
-// the owner's next save replaces it. No record ever stops start-up.
+// is logged as an error, moved aside to the key + ".corrupt" (flushed at once, so it can be looked at or
+// recovered by hand), and the record starts from its defaults. No record ever stops start-up, and the
+// other records load as usual.
 
 #include "src/core/data/IPlayerData.h"
 
@@ -87,6 +88,15 @@ public:
         return std::string(PREFIX) + Platform::TypeName::Short<T>();
     }
 
+    /// Where the unreadable text of a record is kept.
+    template <PlayerDataRecord T>
+    static std::string CorruptKeyOf()
+    {
+        return KeyOf<T>() + std::string(CorruptSuffix);
+    }
+
+    static constexpr std::string_view CorruptSuffix = ".corrupt";
+
 private:
     // Our own texts, not outside input: the size cap only guards against a damaged store, and is set far
     // above any record, since a record over it would start from its defaults and be overwritten.
@@ -98,11 +108,12 @@ private:
     {
         const std::string key = KeyOf<T>();
         auto record = std::make_unique<T>();
-        Platform::JsonResult<T> stored = Platform::JsonRecord::FromText<T>(ReadText(key), SavedTextOptions);
+        const std::string text = ReadText(key);
+        Platform::JsonResult<T> stored = Platform::JsonRecord::FromText<T>(text, SavedTextOptions);
         if (stored.HasValue())
             *record = std::move(stored.Value);
         else if (stored.IsError())
-            LogUnreadable(key, stored.Error);
+            SetAsideUnreadable(key, text, stored.Error);
         T& loaded = *record;
         records.emplace(std::type_index(typeid(T)), std::move(record));
         return loaded;
@@ -112,7 +123,9 @@ private:
     static Platform::KeyValueStore& Store();
     static std::string ReadText(const std::string& key);
     static void WriteAndFlush(const std::string& key, const std::string& text);
-    static void LogUnreadable(const std::string& key, const std::string& error);
+    /// Logs the fault and moves the text out of the record's key, so the defaults the record now starts
+    /// from are what the key holds, and the next save cannot be mistaken for the damaged text.
+    static void SetAsideUnreadable(const std::string& key, const std::string& text, const std::string& error);
 
     DataMigration* dataMigration = nullptr;  // injected; bound right after this manager
 

@@ -1,5 +1,6 @@
 #include "src/core/startup/GameContent.h"
 
+#include "src/core/services/LocalizationManager.h"
 #include "src/core/startup/GameInstaller.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/startup/KeyboardCheats.h"
@@ -27,6 +28,7 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
     Platform::SceneObject& installerObject = scene.CreateObject("GameInstaller");
     GameInstaller& installer = installerObject.AddComponent<GameInstaller>();
     installer.uiSettings = Kestrane::UIFramework::UISettings::Load(Platform::Runtime::Current().GetResources());
+    installer.localizationManagerTemplate = Platform::Runtime::Current().GetResources().LoadTemplate("Localization/LocalizationManager");
 
     // The main camera stays off until start-up is done; the scene walk binds it for injection.
     Platform::SceneObject& cameraObject = scene.CreateObject("Main Camera");
@@ -51,6 +53,9 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
 void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
 {
     Platform::Resources& resources = runtime.GetResources();
+    resources.RegisterTemplate("Localization/LocalizationManager", [](Platform::SceneObject& root) {
+        root.AddComponent<Utils::LocalizationManager>();
+    });
     resources.RegisterTemplate("Publisher/PublisherServices", [](Platform::SceneObject& root) {
         root.AddComponent<PublisherServicesObject>();
     });

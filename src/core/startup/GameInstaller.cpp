@@ -5,6 +5,7 @@
 #include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/DataMigration.h"
 #include "src/core/data/PlayerDataManager.h"
+#include "src/core/services/LocalizationManager.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
@@ -81,6 +82,8 @@ void GameInstaller::BindServices()
     FromNew<Shake::CameraShakeController>();   // 41
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
     BindObject(uiSettings.BuildUIFrame());     // 76
+    if (localizationManagerTemplate != nullptr)  // 81
+        BindObject(*Platform::Runtime::Current().Instantiate(*localizationManagerTemplate).GetComponent<Utils::LocalizationManager>());
 }
 
 Platform::Routine GameInstaller::InitGameLoader()

@@ -8,6 +8,7 @@
 namespace Platform
 {
 struct PublisherInitResult;
+struct Template;
 }
 
 namespace Game
@@ -25,6 +26,7 @@ public:
     /// The settings asset the screen frame is built from; set by the scene.
     Kestrane::UIFramework::UISettings uiSettings;
     Platform::WeakRef<GameLoader> gameLoader;
+    const Platform::Template* localizationManagerTemplate = nullptr;
 
     void OnInitFinished(const Platform::PublisherInitResult& result);
 

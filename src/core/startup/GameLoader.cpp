@@ -5,6 +5,7 @@
 #include "src/core/data/LanguageData.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/data/SettingsData.h"
+#include "src/core/services/LocalizationManager.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/DiContainer.h"
@@ -25,7 +26,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame).Inject(localization);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -95,6 +96,7 @@ void GameLoader::Init()
         playerDataManager->Get<Data::SettingsData>().Get(Data::SettingsType::Vibration));
 
     ChooseLanguage();
+    localization->SetLanguage(playerDataManager->Get<Data::LanguageData>().Language, true);
 
     // Every screen the frame creates, now or later, gets its collaborators before it is used.
     uiFrame->OnScreenCreated.AddListener([container = diContainer](Kestrane::UIFramework::UIScreenBase& screen) {

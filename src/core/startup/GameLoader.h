@@ -33,6 +33,10 @@ namespace Kestrane::UIFramework
 {
 class UIFrame;
 }
+namespace Game::Utils
+{
+class LocalizationManager;
+}
 namespace Platform
 {
 class Camera;
@@ -67,6 +71,7 @@ private:
     Kestrane::AudioFramework::AudioManager* audioManager = nullptr;
     Platform::Camera* mainCamera = nullptr;
     Kestrane::UIFramework::UIFrame* uiFrame = nullptr;
+    Utils::LocalizationManager* localization = nullptr;
 };
 
 }  // namespace Game

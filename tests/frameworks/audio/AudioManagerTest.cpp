@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,7 +40,11 @@ constexpr const char* TestDatabase = R"({
 class AudioManagerTest : public ::testing::Test
 {
 protected:
-    AudioManagerTest()
+    /// `liveClock`: real time is read from `m_liveSeconds` at every call, apart from the frames, as a
+    /// windowed run reads the steady clock.
+    explicit AudioManagerTest(bool liveClock = false)
+        : m_runtime(liveClock ? Platform::RuntimeOptions{.LiveRealTime = [this] { return m_liveSeconds; }, .ContentRoot = {}}
+                              : Platform::RuntimeOptions{})
     {
         ObjectPooling::SceneObjectPool::ResetForTests();
         Utility::IdGeneration::IdGenerator::Reset();
@@ -54,6 +59,7 @@ protected:
     /// Past the test clips' length of 0.5 s of game time.
     void RunPastClipLength() { m_runtime.RunFrames(32); }
 
+    double m_liveSeconds = 0.0;  // before the runtime, which reads it
     Platform::Runtime m_runtime;
     Platform::NullAudioDevice m_device;
     AudioManager* m_manager = nullptr;
@@ -197,21 +203,85 @@ TEST_F(AudioManagerTest, MaxCountRefusesCopiesBeyondItUntilOneEnds)
     EXPECT_EQ(Manager().GetActiveCount("Free"), 12);
 }
 
-TEST_F(AudioManagerTest, WhileGameTimeStandsStillOneShotsKeepTheirSlot)
+// The frames of a windowed run: real time from the steady clock, scaled time from each frame's delta.
+class LiveClockAudioTest : public AudioManagerTest
 {
-    Manager().TurnOnSounds();
-    for (int i = 0; i < 3; ++i)
+protected:
+    LiveClockAudioTest() : AudioManagerTest(true) {}
+
+    /// Frames of 1/60 s until `realSeconds` have passed on the live clock.
+    void RunRealSeconds(double realSeconds)
     {
-        Manager().PlaySound("Pop", 1.0f, false);
-        Advance(0.01);
+        constexpr double Frame = 1.0 / 60.0;
+        for (double left = realSeconds; left > 1e-9; left -= Frame)
+        {
+            const double step = std::min(Frame, left);
+            m_liveSeconds += step;
+            m_runtime.RunFrame(step);
+        }
     }
+    double ClipLength(const char* clip) { return Manager().GetDatabase()->GetAudioData(clip)->Clip->GetLength(); }
+};
+
+TEST_F(LiveClockAudioTest, AOneShotGivesItsSlotBackWhenItHasPlayedInRealTimeWhateverTheTimeScale)
+{
+    struct Case
+    {
+        float Pitch;
+        float TimeScale;
+    };
+    const Case cases[] = {{1.0f, 0.0f}, {2.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.25f}, {1.5f, 1.0f}};
+    Manager().TurnOnSounds();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("pitch " + std::to_string(c.Pitch) + ", time scale " + std::to_string(c.TimeScale));
+        Manager().StopAllSounds();
+        m_runtime.GetClock().SetTimeScale(c.TimeScale);
+        RunRealSeconds(0.1);  // the time scale holds from this frame on
+        for (int i = 0; i < 3; ++i)
+        {
+            ASSERT_GT(Manager().PlaySound("Pop", c.Pitch, false), 0);
+            m_liveSeconds += 0.001;  // past the same clock reading, which even no interval refuses
+        }
+        ASSERT_EQ(Manager().PlaySound("Pop", c.Pitch, false), -1) << "at its cap of three";
+        const double playing = ClipLength("Pop") / static_cast<double>(c.Pitch);
+
+        RunRealSeconds(playing - 0.05);
+        EXPECT_EQ(Manager().GetActiveCount("Pop"), 3) << "still sounding";
+        EXPECT_EQ(m_device.GetPlayingCount(), 3u);
+        EXPECT_EQ(Manager().PlaySound("Pop", c.Pitch, false), -1);
+
+        RunRealSeconds(0.1);
+        EXPECT_EQ(m_device.GetPlayingCount(), 0u);
+        EXPECT_EQ(Manager().GetActiveCount("Pop"), 0) << "the slots come back with the sound's end";
+        EXPECT_EQ(Manager().GetPooledSourceCount(), 4u);
+        EXPECT_GT(Manager().PlaySound("Pop", c.Pitch, false), 0);
+    }
+}
+
+TEST_F(LiveClockAudioTest, IntervalsRunOnTheLiveClockWhilePlayIsPaused)
+{
+    struct Case
+    {
+        const char* Clip;
+        double After;
+        bool Plays;
+    };
+    const Case cases[] = {
+        {"Tick", 0.05, false}, {"Tick", 0.1, false}, {"Tick", 0.12, true},
+        {"Still", 0.0, false}, {"Still", 0.001, true},
+    };
+    Manager().TurnOnSounds();
     m_runtime.GetClock().SetTimeScale(0.0f);
-    m_runtime.RunFrames(120);
-    EXPECT_EQ(m_device.GetPlayingCount(), 0u);  // silent by now
-    EXPECT_EQ(Manager().PlaySound("Pop", 1.0f, false), -1);
-    m_runtime.GetClock().SetTimeScale(1.0f);
-    RunPastClipLength();
-    EXPECT_GT(Manager().PlaySound("Pop", 1.0f, false), 0);
+    RunRealSeconds(0.1);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.Clip) + " after " + std::to_string(c.After));
+        Manager().StopAllSounds();
+        ASSERT_GT(Manager().PlaySound(c.Clip, 1.0f, false), 0);
+        m_liveSeconds += c.After;  // read live: no frame needs to pass
+        EXPECT_EQ(Manager().PlaySound(c.Clip, 1.0f, false) > 0, c.Plays);
+    }
 }
 
 TEST_F(AudioManagerTest, TurningSoundsOffStopsThemAndForgetsIntervalsAndCounts)
@@ -318,12 +388,20 @@ TEST_F(AudioManagerTest, MusicSwitchesTracksAndComesBackWhenTurnedOn)
     EXPECT_EQ(Manager().GetLastPlayTime("TrackB"), 0.0);
 }
 
-TEST_F(AudioManagerTest, PlayingAnotherTrackReplacesTheOneThatPlays)
+TEST_F(AudioManagerTest, PlayingAnotherTrackStopsTheOneThatPlaysFirst)
 {
     Manager().TurnOnMusic(false);
     Manager().PlayMusic("TrackA", 1.0f);
     Manager().PlayMusic("TrackB", 1.0f);
     EXPECT_EQ(m_device.GetPlayingCount(), 1u);
+    const std::vector<Platform::AudioPlayRecord> plays = m_device.GetPlays();
+    ASSERT_EQ(plays.size(), 2u);
+    EXPECT_EQ(plays[0].Clip, "TrackA");
+    ASSERT_TRUE(plays[0].StopTime.has_value()) << "the first track was stopped";
+    EXPECT_LE(*plays[0].StopTime, plays[1].StartTime);
+    EXPECT_EQ(Manager().GetPooledSourceCount(), 3u) << "its source went back to the pool";
+    ASSERT_NE(Manager().GetMusic(), nullptr);
+    EXPECT_EQ(Manager().GetMusic()->GetSource()->GetClip(), Manager().GetDatabase()->GetAudioData("TrackB")->Clip);
     Manager().StopMusic();
     EXPECT_EQ(m_device.GetPlayingCount(), 0u);
     EXPECT_EQ(Manager().GetPooledSourceCount(), 4u);

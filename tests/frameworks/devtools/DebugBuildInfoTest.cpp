@@ -75,6 +75,8 @@ struct OverlayRig
         overlay->SetBuildInfo({.buildVersion = "211"});
         overlay->SetDebugInfoSwitch([this] { return killSwitch; });
     }
+    // The overlay lets go of the publisher when it is destroyed, so the scenes go before the services.
+    ~OverlayRig() { runtime.Scenes().UnloadAll(); }
 };
 
 struct OverlayFixture : ::testing::Test

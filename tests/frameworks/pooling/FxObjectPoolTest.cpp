@@ -232,7 +232,7 @@ TEST_F(FxObjectPoolFixture, TemplatesWithoutAnEffectRootAndEffectsFromNoPoolAreE
     EXPECT_THROW(fx.Despawn(), std::logic_error);
 }
 
-TEST_F(FxObjectPoolFixture, DisposeDestroysPooledEffectsWhileSpawnedOnesComeBackToTheOldPool)
+TEST_F(FxObjectPoolFixture, DisposeDestroysPooledEffectsAndSpawnedOnesWhenTheyComeBack)
 {
     pool->Allocate(2);
     FxObject& spawned = *pool->Pop(Vector3::Zero());
@@ -246,9 +246,29 @@ TEST_F(FxObjectPoolFixture, DisposeDestroysPooledEffectsWhileSpawnedOnesComeBack
     EXPECT_FALSE(disposed[0].IsAlive());
     EXPECT_EQ(nullptr, FxObjectPool::GetPoolOfTemplate(hit));
     FxObjectPool& successor = FxObjectPool::CreatePool(hit);
+    ASSERT_EQ(pool, FxObjectPool::GetPoolOfInstance(spawned));
     spawned.Despawn();
-    EXPECT_EQ(1u, pool->GetPooledCount());
+    EXPECT_EQ(nullptr, FxObjectPool::GetPoolOfInstance(spawned)) << "unregistered as it goes";
+    runtime.RunFrame();
+    ASSERT_EQ(2u, disposed.size());
+    EXPECT_FALSE(disposed[1].IsAlive());
+    EXPECT_EQ(0u, pool->GetPooledCount());
     EXPECT_EQ(0u, successor.GetPooledCount());
+}
+
+TEST_F(FxObjectPoolFixture, ASecondPushOfAPooledEffectIsIgnoredWithAWarning)
+{
+    FxObject& fx = *pool->Pop(Vector3::Zero());
+    fx.Despawn();
+    int pushed = 0;
+    pool->OnInstancePushed().AddListener([&pushed](FxObject&) { ++pushed; });
+    Platform::LogCapture log;
+
+    pool->Push(fx);
+
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "'BulletHit' is already in its pool; the second push is ignored"));
+    EXPECT_EQ(0, pushed);
+    EXPECT_EQ(1u, pool->GetPooledCount());
 }
 
 }  // namespace

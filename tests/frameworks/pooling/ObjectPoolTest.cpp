@@ -38,20 +38,25 @@ TEST(ObjectPool, PopConstructsOnlyWhenEmptyAndReusesLastInFirstOut)
     EXPECT_EQ(pushedLast, pool->Pop().get());
 }
 
-TEST(ObjectPool, DisposeHandsEveryPooledObjectToTheNoticeBeforeThePoolNotice)
+TEST(ObjectPool, DisposeHandsEveryPooledObjectToTheNoticeAndFreesWhatComesBackLater)
 {
     std::unique_ptr<ObjectPool<Request>> pool = ObjectPool<Request>::CreatePool();
     pool->Allocate(2);
     std::unique_ptr<Request> outstanding = pool->Pop();
+    outstanding->Tag = "outstanding";
     std::vector<std::string> notices;
     pool->OnInstanceDisposed().AddListener([&notices](Request& r) { notices.push_back(r.Tag); });
     pool->OnPoolDisposed().AddListener([&notices] { notices.push_back("pool"); });
+    pool->OnInstancePushed().AddListener([&notices](Request&) { notices.push_back("pushed"); });
 
     pool->DisposePool();
-
     EXPECT_EQ((std::vector<std::string>{"default", "pool"}), notices);
+    EXPECT_EQ("outstanding", outstanding->Tag) << "a popped object stays with its holder";
+
+    pool->Push(std::move(outstanding));
+    EXPECT_EQ((std::vector<std::string>{"default", "pool", "outstanding"}), notices);
     EXPECT_EQ(0u, pool->GetPooledCount());
-    EXPECT_EQ("default", outstanding->Tag);
+    EXPECT_TRUE(pool->IsDisposed());
 }
 
 TEST(PoolEvent, AHandlerRemovedWhileRaisingIsNotCalledAgainAndOneAddedWaits)

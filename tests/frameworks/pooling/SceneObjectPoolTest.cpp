@@ -1,6 +1,7 @@
 #include "src/frameworks/pooling/SceneObjectPool.h"
 
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -150,15 +151,17 @@ TEST_F(SceneObjectPoolFixture, LookupsGiveNoneForWhatTheyDoNotHoldAndASecondPool
     EXPECT_EQ(&pool, SceneObjectPool::GetPoolOfTemplate(ball));
 }
 
-TEST_F(SceneObjectPoolFixture, DisposeDestroysPooledInstancesAndFreesTheTemplateButOutstandingOnesComeBack)
+TEST_F(SceneObjectPoolFixture, DisposeDestroysPooledInstancesAndOutstandingOnesWhenTheyComeBack)
 {
     SceneObjectPool& old = SceneObjectPool::CreatePool(ball);
     old.Allocate(3);
-    SceneObject& outstanding = old.Pop(Vector3::Zero(), Quaternion::Identity());
+    SceneObject& outstanding = old.Pop(Vector3::Zero(), Quaternion::Identity(), &scene->CreateObject("Field"));
     std::vector<Platform::WeakRef<SceneObject>> disposed;
     old.OnInstanceDisposed().AddListener([&disposed](SceneObject& o) { disposed.emplace_back(&o); });
     int poolDisposed = 0;
     old.OnPoolDisposed().AddListener([&poolDisposed] { ++poolDisposed; });
+    int pushed = 0;
+    old.OnInstancePushed().AddListener([&pushed](SceneObject&) { ++pushed; });
 
     old.DisposePool();
     runtime.RunFrame();
@@ -171,14 +174,42 @@ TEST_F(SceneObjectPoolFixture, DisposeDestroysPooledInstancesAndFreesTheTemplate
     SceneObjectPool& successor = SceneObjectPool::CreatePool(ball);
     EXPECT_NE(&old, &successor);
 
+    // Still found by its old pool, which now destroys what comes back instead of keeping it.
     ASSERT_EQ(&old, SceneObjectPool::GetPoolOfInstance(outstanding));
+    Platform::WeakRef<SceneObject> late(&outstanding);
     SceneObjectPool::GetPoolOfInstance(outstanding)->Push(outstanding);
-    EXPECT_EQ(1u, old.GetPooledCount());
+    EXPECT_FALSE(outstanding.IsActiveSelf()) << "out of play at once, destroyed at the end of the frame";
+    runtime.RunFrame();
+    EXPECT_FALSE(late.IsAlive());
+    EXPECT_EQ(3u, disposed.size());
+    EXPECT_EQ(0, pushed);
+    EXPECT_EQ(0u, old.GetPooledCount());
     EXPECT_EQ(0u, successor.GetPooledCount());
 
     // Disposing the old pool again must not unregister its successor.
     old.DisposePool();
     EXPECT_EQ(&successor, SceneObjectPool::GetPoolOfTemplate(ball));
+}
+
+TEST_F(SceneObjectPoolFixture, ASecondPushOfAPooledInstanceIsIgnoredWithAWarning)
+{
+    SceneObjectPool& pool = SceneObjectPool::CreatePool(ball);
+    SceneObject& instance = pool.Pop(Vector3::Zero(), Quaternion::Identity(), &scene->CreateObject("Field"));
+    int pushed = 0;
+    pool.OnInstancePushed().AddListener([&pushed](SceneObject&) { ++pushed; });
+    pool.Push(instance);
+    Platform::LogCapture log;
+
+    pool.Push(instance);
+
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "'Ball' is already in its pool; the second push is ignored"));
+    EXPECT_EQ(1, pushed);
+    ASSERT_EQ(1u, pool.GetPooledCount());
+    // Handed out once only: the next pop must make a new instance.
+    SceneObject& first = pool.Pop(Vector3::Zero(), Quaternion::Identity());
+    SceneObject& second = pool.Pop(Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(&instance, &first);
+    EXPECT_NE(&first, &second);
 }
 
 TEST_F(SceneObjectPoolFixture, AnInstanceDestroyedBehindThePoolsBackIsSkipped)

@@ -1,5 +1,7 @@
 #include "platform/physics/ContactWorld.h"
 
+#include "platform/physics/ShapeGeometry.h"
+
 #include "tests/platform/physics/PhysicsFixture.h"
 #include "tests/support/AllocationCounter.h"
 
@@ -39,6 +41,7 @@ struct ContactWorldStress : PhysicsFixture
     std::uint32_t seed = 12345u;
     std::uint64_t contacts = 0;
     std::vector<Mover> movers;
+    std::vector<Collider*> colliders;
 
     float Next(float low, float high)
     {
@@ -53,7 +56,24 @@ struct ContactWorldStress : PhysicsFixture
         object.AddComponent<ContactCounter>(contacts);
         Transform& transform = object.GetTransform();
         movers.push_back({&transform, transform.GetPosition().XY(), {Next(-3.0f, 3.0f), Next(-3.0f, 12.0f)}});
-        return object.AddComponent<TCollider>();
+        TCollider& collider = object.AddComponent<TCollider>();
+        colliders.push_back(&collider);
+        return collider;
+    }
+
+    // Every pair the layer table lets report, tested one by one: what the grid must find, no more, no less.
+    std::size_t CountTouchingPairsOneByOne() const
+    {
+        std::vector<WorldShape> shapes;
+        for (const Collider* collider : colliders)
+            shapes.push_back(collider->GetWorldShape());
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            for (std::size_t j = i + 1; j < colliders.size(); ++j)
+                if (world->ReportsContacts(colliders[i]->GetLayer(), colliders[j]->GetLayer()) &&
+                    ShapeGeometry::Overlaps(shapes[i], shapes[j]))
+                    ++count;
+        return count;
     }
 
     // Bounces everything inside the field, 9 wide and 16 tall, so the crowd stays dense.
@@ -82,6 +102,9 @@ TEST_F(ContactWorldStress, TwoHundredBallsAndAThousandBulletsStepCheaplyWithoutA
         bullet.SetSize({0.05f, 0.15f});
         bullet.GetTransform().SetEulerAngles({0.0f, 0.0f, Next(-30.0f, 30.0f)});
     }
+    // Colliders spanning many cells take the grid's other path: a wide beam and a slanted wall.
+    Add<BoxCollider>("LaserBeam").SetSize({2.0f, 30.0f});
+    Add<EdgeCollider>("Wall").SetPoints(std::vector<Vector2>{{-9.0f, -8.0f}, {0.0f, 0.0f}, {9.0f, 8.0f}});
     constexpr float Dt = 1.0f / 60.0f;
 
     // Warm-up: the buffers reach their working size.
@@ -104,6 +127,7 @@ TEST_F(ContactWorldStress, TwoHundredBallsAndAThousandBulletsStepCheaplyWithoutA
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(mostContacts, 50u) << "the scene must actually be crowded";
     EXPECT_GT(contacts, 0u);
+    EXPECT_EQ(world->GetContactCount(), CountTouchingPairsOneByOne());
     // Generous enough for a sanitizer build on a busy machine; a plain build takes a few milliseconds.
     EXPECT_LT(seconds, 5.0);
 }

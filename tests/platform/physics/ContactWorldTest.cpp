@@ -179,10 +179,10 @@ TEST_F(ContactSequence, DeferredDestroyInsideACallbackLetsTheStepFinish)
     CircleCollider& a = Circle("A", {0.0f, 0.0f}, 0.5f);
     BoxCollider& b = Box("B", {0.5f, 0.0f}, {1.0f, 1.0f});
     Circle("C", {1.0f, 0.0f}, 0.5f);
+    const WeakRef<BoxCollider> destroyed(&b);
     RecorderOf(a).Action = [&](ContactPhase, const Contact& contact) { runtime.Destroy(*contact.OtherObject); };
     runtime.RunFrame();
     EXPECT_EQ(TakeTrace(), (Trace{"Enter A<-B", "Enter B<-A", "Enter B<-C", "Enter C<-B"}));
-    const WeakRef<BoxCollider> destroyed(&b);
     runtime.RunFrame();
     EXPECT_EQ(TakeTrace(), Trace{});
     EXPECT_FALSE(destroyed.IsAlive());
