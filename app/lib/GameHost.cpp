@@ -1,5 +1,6 @@
 #include "app/lib/GameHost.h"
 
+#include "app/lib/DebrisWorldAdapter.h"
 #include "app/lib/SdlEvents.h"
 #include "src/core/startup/GameContent.h"
 
@@ -12,6 +13,7 @@
 #include "platform/net/NetWorkers.h"
 #include "platform/net/SocketTcpClient.h"
 #include "platform/os/Culture.h"
+#include "platform/physics/ContactWorld.h"
 #include "platform/os/Haptics.h"
 #include "platform/os/Localization.h"
 #include "platform/os/LocalNotifications.h"
@@ -115,6 +117,10 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
         m_http = std::make_unique<Platform::CurlHttpClient>(*m_netWorkers);
     }
     m_tweens = std::make_unique<Platform::TweenManager>(*m_runtime);
+    // Both worlds set themselves as the runtime's services.
+    m_contacts = std::make_unique<Platform::ContactWorld>(*m_runtime);
+    m_debris = std::make_unique<Platform::DebrisWorld>(*m_runtime);
+    m_debrisAdapter = std::make_unique<DebrisWorldAdapter>(*m_debris);
     m_audio = Platform::CreateAudioDevice(m_settings.Headless);
     m_fonts = std::make_unique<Platform::FontLibrary>();
     m_renderer = std::make_unique<Platform::FrameRenderer>();
@@ -142,6 +148,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::AudioDevice>(m_audio.get());
     m_runtime->SetService<Platform::UI::UiSystem>(m_ui.get());
     m_runtime->SetService<Platform::SceneRenderer>(m_sceneRenderer.get());
+    m_runtime->SetService<Game::Utils::IManualPhysicsWorld>(m_debrisAdapter.get());
 }
 
 GameHost::~GameHost()
@@ -153,6 +160,10 @@ GameHost::~GameHost()
     m_http.reset();
     m_netWorkers.reset();
     m_ui.reset();
+    m_runtime->SetService<Game::Utils::IManualPhysicsWorld>(nullptr);
+    m_debrisAdapter.reset();
+    m_debris.reset();
+    m_contacts.reset();
     m_tweens.reset();
     if (m_store)
         m_store->Flush();

@@ -22,6 +22,8 @@ class TweenManager;
 class AudioDevice;
 class SceneRenderer;
 class Localization;
+class ContactWorld;
+class DebrisWorld;
 namespace UI
 {
 class UiSystem;
@@ -35,6 +37,8 @@ class WallClock;
 
 namespace OrbBurst
 {
+
+class DebrisWorldAdapter;
 
 /// Everything a test or the command line may swap before the game boots.
 struct GameHostOptions
@@ -101,6 +105,9 @@ private:
     std::unique_ptr<Platform::TweenManager> m_tweens;
     std::unique_ptr<Platform::AudioDevice> m_audio;
     std::unique_ptr<Platform::UI::UiSystem> m_ui;
+    std::unique_ptr<Platform::ContactWorld> m_contacts;
+    std::unique_ptr<Platform::DebrisWorld> m_debris;
+    std::unique_ptr<DebrisWorldAdapter> m_debrisAdapter;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
     std::unique_ptr<Platform::SceneRenderer> m_sceneRenderer;

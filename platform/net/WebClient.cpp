@@ -16,16 +16,20 @@ void WebClient::Send(const std::shared_ptr<WebTransfer>& transfer, std::function
     transfer->MarkSent();
     if (onDone)
     {
-        // The callback keeps the transfer alive until it ran; the operation's callbacks run unguarded, so
-        // guard here to keep a faulty handler from reaching the frame loop.
-        transfer->Completion().OnCompleted([transfer, onDone = std::move(onDone)] {
+        // Weak: the transfer holds this callback, and a transfer that never finishes (the game quit first)
+        // must not keep itself alive. Whoever finishes it holds it meanwhile. The operation's callbacks run
+        // unguarded, so guard here to keep a faulty handler from reaching the frame loop.
+        transfer->Completion().OnCompleted([weak = std::weak_ptr<WebTransfer>(transfer), onDone = std::move(onDone)] {
+            const std::shared_ptr<WebTransfer> finished = weak.lock();
+            if (!finished)
+                return;
             try
             {
-                onDone(*transfer);
+                onDone(*finished);
             }
             catch (const std::exception& e)
             {
-                Log::Error("Exception in a web request callback for " + transfer->Url() + ": " + e.what());
+                Log::Error("Exception in a web request callback for " + finished->Url() + ": " + e.what());
             }
         });
     }

@@ -110,7 +110,7 @@ void ContactGrid::PairWithinBuckets(std::span<const Item> items, std::vector<Pai
                     continue;  // another cell hashed into this bucket
                 // Two proxies share every cell of their overlap; only its lowest corner reports them.
                 const CellRange& secondRange = m_ranges[second.Proxy];
-                if (false)
+                if (first.X != std::max(firstRange.X0, secondRange.X0) || first.Y != std::max(firstRange.Y0, secondRange.Y0))
                     continue;
                 if (!MayReport(items[first.Proxy], items[second.Proxy]))
                     continue;
@@ -127,7 +127,7 @@ void ContactGrid::PairLarge(std::span<const Item> items, std::vector<Pair>& pair
         for (std::uint32_t other = 0; other < items.size(); ++other)
         {
             // Two large proxies meet once, from the lower one.
-            if (other == large || m_isLarge[other] != 0 || other > 5000)
+            if (other == large || (m_isLarge[other] != 0 && other < large))
                 continue;
             if (MayReport(items[large], items[other]))
                 pairs.emplace_back(std::min(large, other), std::max(large, other));

@@ -18,6 +18,16 @@ namespace Game::Utils
 namespace
 {
 
+// A formula comes from remote text: the log shows its start, never an unbounded line.
+constexpr std::size_t LoggedFormulaLength = 160;
+
+std::string ShownInLog(const std::string& formula)
+{
+    if (formula.size() <= LoggedFormulaLength)
+        return formula;
+    return formula.substr(0, LoggedFormulaLength) + "... (" + std::to_string(formula.size()) + " characters)";
+}
+
 std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value)
 {
     for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
@@ -52,7 +62,7 @@ float FormulaCalculator::GetDamageValue(const std::string& expression)
         error = "the value " + Platform::Culture::Invariant().ShortestText(result.Value) + " does not fit a float";  // damage is a float
     if (!error.empty())
     {
-        Platform::Log::Error(error + " at Game.Utils.FormulaCalculator.GetDamageValue(\"" + formula + "\")");
+        Platform::Log::Error(error + " at Game.Utils.FormulaCalculator.GetDamageValue(\"" + ShownInLog(formula) + "\")");
         return 0.0f;
     }
     return static_cast<float>(Platform::Mathf::TruncToInt64(static_cast<float>(result.Value)));

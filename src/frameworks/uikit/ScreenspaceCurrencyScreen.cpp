@@ -93,7 +93,9 @@ Platform::Routine ScreenspaceCurrencyScreen::Fly(Platform::WeakRef<ScreenspaceCu
             co_await Platform::NextFrame{};
         }
     }
-    co_await Platform::WaitUntil([flight] { return flight->CoinsInFlight <= 0; });
+    // A named wait: g++ 12 destroys a closure made inside a co_await expression twice.
+    Platform::WaitUntil allLanded([flight] { return flight->CoinsInFlight <= 0; });
+    co_await allLanded;
     ScreenspaceCurrencyScreen* screen = self.Get();
     if (screen == nullptr)
         co_return;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -93,6 +94,14 @@ TEST_F(FormulaCalculatorFixture, FormulasThatCannotBeEvaluatedLogAndGiveZero)
         {"", 1.0f},
         {"abs(-3)", 1.0f},
         {"1e300 * 1e300", 1.0f},
+        {"1e5", 1.0f},
+        {"{dps} * 1e1", 2.0f},
+        {"{dps} * (2", 2.0f},
+        {"{dps} * 2)", 2.0f},
+        {"floor({dps})", 2.0f},
+        {"{DPS} * 2", 2.0f},  // the placeholder is matched exactly
+        {"{dps}", std::numeric_limits<float>::quiet_NaN()},
+        {"{dps} * 0.5", std::numeric_limits<float>::infinity()},
         {"1000000 * 1000000 * 1000000 * 1000000 * 1000000 * 1000000 * 1000000", 1.0f},  // beyond a float
     };
     for (const Case& c : cases)
@@ -105,6 +114,25 @@ TEST_F(FormulaCalculatorFixture, FormulasThatCannotBeEvaluatedLogAndGiveZero)
         EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
         EXPECT_NE(log.Lines()[0].Text.find("at Game.Utils.FormulaCalculator.GetDamageValue"), std::string::npos);
     }
+}
+
+TEST_F(FormulaCalculatorFixture, AFormulaTooLongToEvaluateGivesZero)
+{
+    weapon.BulletsPerSecond = 123456.789f;
+    std::string formula = "{dps}";
+    // Short as written, past the evaluator's limit once every placeholder holds the rate.
+    while (formula.size() < 900)
+        formula += "+{dps}";
+    EXPECT_EQ(calculator.GetDamageValue(formula), 0.0f);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].Text.find("longer than"), std::string::npos);
+
+    log.Clear();
+    EXPECT_EQ(calculator.GetDamageValue(std::string(200000, '1')), 0.0f);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
+    EXPECT_LT(log.Lines()[0].Text.size(), 400u);  // remote text must not flood the log
+    EXPECT_NE(log.Lines()[0].Text.find("(200000 characters)"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "src/core/data/LanguageData.h"
 #include "src/core/data/LevelData.h"
 #include "src/core/data/OfflineData.h"
+#include "src/core/data/OldDataLoader.h"
 #include "src/core/data/SettingsData.h"
 #include "src/core/data/SkinData.h"
 #include "src/core/data/SkinPlayCountData.h"
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace Game::Data
@@ -231,11 +234,28 @@ TEST(DataMigration, FreeUpgradeOutsideOneToFourLeavesTheOffer)
     }
 }
 
-TEST_F(DataMigrationTest, ALevelBelowOneIsImportedAsOne)
+TEST_F(DataMigrationTest, ImportedLevelsAreAtLeastOneAndUpgradeLevelsAtLeastZero)
 {
-    Seed("Stats", R"({"currentLevel":0})");
+    Seed("Stats", R"({"currentLevel":-4,"bulletFrequencyUpgradesBought":-1,"bulletPowerUpgradesBought":-2147483648,)"
+                  R"("coinUpgradesBought":-7,"offlineUpgradesBought":2})");
     rig.Start();
     EXPECT_EQ(Get<LevelData>().Level, 1);
+    EXPECT_EQ(rig.Stored<UpgradeData>(), R"({"keys":[10,20,30,40],"values":[0,0,0,2]})");
+}
+
+TEST_F(DataMigrationTest, AnEmptyNameMatchesNoThemeOrCannon)
+{
+    Seed("Settings", R"({"activeTheme":"","activeCannon":"","language":""})");
+    Seed("Cannons", R"([{"cannonId":"","unlocked":true,"used":5}])");
+    Seed("Themes", R"([{"themeId":"","selected":true,"used":5,"unlocked":true}])");
+    rig.Start();
+
+    EXPECT_FALSE(Get<SkinData>().ContainsKey(SkinType::ThemeSkin));
+    EXPECT_FALSE(Get<SkinData>().ContainsKey(SkinType::CannonSkin));
+    EXPECT_EQ(Get<UnlockedCannonsData>().UnlockedCannonIds, (Ids{0}));
+    EXPECT_EQ(Get<UnlockedThemesData>().UnlockedThemeIds, (Ids{0}));
+    EXPECT_EQ(Get<SkinPlayCountData>().CannonUsages.Count(), 0u);
+    EXPECT_EQ(Get<SkinPlayCountData>().ThemeUsages.Count(), 0u);
 }
 
 TEST_F(DataMigrationTest, AnInvalidEntryIsSkippedWhileTheOthersAreImported)
@@ -253,16 +273,15 @@ TEST_F(DataMigrationTest, AnInvalidEntryIsSkippedWhileTheOthersAreImported)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Data migration complete"));
 }
 
-TEST_F(DataMigrationTest, ConversionKeepsOtherBalancesAndSavesTheFlagAtOnce)
+TEST_F(DataMigrationTest, ConversionTurnsTheOldBalancesIntoTheWalletAndSavesTheFlagAtOnce)
 {
     rig.store.Seed("OrbBurst_AppData", std::string(R"({"IsMigrated":true})"));
     rig.store.Seed("OrbBurst_InventoryData", std::string(R"({"keys":[10,40],"values":[2500000,3]})"));
-    rig.store.Seed("OrbBurst_InventorySuperData", std::string(R"({"keys":[50],"values":[{"Value":7.0,"Notation":0,"notationInt":0}]})"));
     rig.Start();
 
     const InventorySuperData& wallet = Get<InventorySuperData>();
-    EXPECT_EQ(wallet.Get(InventoryType::Cup).ToLine("0.#"), "7");
     EXPECT_EQ(wallet.Get(InventoryType::Coin).ToLine("0.#"), "2.5M");
+    EXPECT_EQ(wallet.Get(InventoryType::Diamond).ToLine("0.#"), "0");
     EXPECT_EQ(wallet.Get(InventoryType::Skipits).ToLine("0.#"), "3");
     EXPECT_FALSE(log.Contains("Old data key not found: "));  // the import was done before
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "Converting to SuperNumber complete"));
@@ -274,6 +293,135 @@ TEST_F(DataMigrationTest, ConversionKeepsOtherBalancesAndSavesTheFlagAtOnce)
     EXPECT_EQ(Get<InventorySuperData>().Get(InventoryType::Coin).ToLine("0.#"), "10");
 }
 
+TEST_F(DataMigrationTest, ASavedWalletIsNeverConvertedAgain)
+{
+    rig.store.Seed("OrbBurst_AppData", std::string(R"({"IsMigrated":true})"));
+    rig.store.Seed("OrbBurst_InventoryData", std::string(R"({"keys":[10],"values":[2500000]})"));
+    const std::string saved = R"({"keys":[10,50],"values":[{"Value":7.0,"Notation":0,"notationInt":0},{"Value":2.0,"Notation":0,"notationInt":0}]})";
+    rig.store.Seed("OrbBurst_InventorySuperData", saved);
+    rig.Start();
+
+    EXPECT_EQ(Get<InventorySuperData>().Get(InventoryType::Coin).ToLine("0.#"), "7");
+    EXPECT_EQ(Get<InventorySuperData>().Get(InventoryType::Cup).ToLine("0.#"), "2");
+    EXPECT_EQ(rig.Stored<InventorySuperData>(), saved);
+    EXPECT_FALSE(log.Contains("Converting to SuperNumber complete"));
+    rig.store.DropUnflushed();
+    EXPECT_EQ(rig.Stored<AppData>(), R"({"LastPlayedVersion":"","IsMigrated":true,"IsConvedToSuperInventory":true})");
+}
+
+// Records which keys each flush committed, in order.
+class CommitLog final : public Platform::KeyValueStore
+{
+public:
+    std::vector<std::vector<std::string>> Commits;
+
+protected:
+    bool CommitChanges(const Changes& changes) override
+    {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : changes)
+        {
+            keys.push_back(key + (value.has_value() && std::holds_alternative<std::string>(*value) ? "=" + std::get<std::string>(*value) : ""));
+            if (value.has_value())
+                SetCommitted(key, *value);
+        }
+        Commits.push_back(std::move(keys));
+        return true;
+    }
+};
+
+TEST(DataMigration, TheConvertedWalletReachesStorageBeforeTheFlagThatSaysSo)
+{
+    Platform::Runtime runtime;
+    CommitLog store;
+    runtime.SetService<Platform::KeyValueStore>(&store);
+    Kestrane::InjectionFramework::DiContainer container;
+    PlayerDataManager manager;
+    DataMigration migration;
+    container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(manager));
+    container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(migration));
+    container.Inject(&manager);
+    container.Inject(&migration);
+    Platform::LogCapture log;
+    manager.Init();
+
+    int walletCommit = -1;
+    int flagCommit = -1;
+    for (std::size_t i = 0; i < store.Commits.size(); ++i)
+    {
+        for (const std::string& change : store.Commits[i])
+        {
+            if (change.starts_with("OrbBurst_InventorySuperData=") && walletCommit < 0)
+                walletCommit = static_cast<int>(i);
+            if (change.starts_with("OrbBurst_AppData=") && change.find(R"("IsConvedToSuperInventory":true)") != std::string::npos
+                && flagCommit < 0)
+                flagCommit = static_cast<int>(i);
+        }
+    }
+    ASSERT_GE(walletCommit, 0);
+    ASSERT_GE(flagCommit, 0);
+    EXPECT_LT(walletCommit, flagCommit);
+}
+
+TEST_F(DataMigrationTest, ImportedEntriesAreMovedAsideWithTheFlagKeepingTheirTexts)
+{
+    Seed("Stats", R"({"currentLevel":8})");
+    Seed("Offline", std::string(R"({"lastPayoutTime":)") + March14Json + "}");
+    SavedData tampered;
+    tampered.data = SavedData::Encode(R"({"winStreakCount":3})");
+    tampered.check = std::string(64, '0');
+    const std::string tamperedText = Platform::JsonRecord::ToText(tampered);
+    rig.store.Seed("Missiles", tamperedText);
+    rig.Start();
+    rig.store.DropUnflushed();
+
+    for (const std::string_view key : OldDataLoader::Keys)
+        EXPECT_FALSE(rig.store.HasKey(key)) << key;
+    EXPECT_EQ(rig.store.GetString("Stats.imported"), Envelope(R"({"currentLevel":8})"));
+    EXPECT_EQ(rig.store.GetString("Offline.imported"), Envelope(std::string(R"({"lastPayoutTime":)") + March14Json + "}"));
+    EXPECT_EQ(rig.store.GetString("Missiles.imported"), tamperedText);  // not importable, out of the way all the same
+    EXPECT_FALSE(rig.store.HasKey("Gifts.imported"));  // never stored
+    EXPECT_TRUE(Get<AppData>().IsMigrated);
+}
+
+TEST_F(DataMigrationTest, ALostFlagNeverImportsTheOldProgressOverTheCurrentOne)
+{
+    Seed("Stats", R"({"currentLevel":8,"coinsBalance":100,"bulletPowerUpgradesBought":2})");
+    rig.Start();
+    ASSERT_EQ(Get<LevelData>().Level, 8);
+    Get<LevelData>().Level = 20;
+    rig.manager->Save<LevelData>();
+    Get<InventorySuperData>().Set(InventoryType::Coin, Utils::SuperNumber::ConvertToSuperNumber(5000.0));
+    rig.manager->Save<InventorySuperData>();
+
+    // The record holding both flags is damaged: the next start sets it aside and starts it afresh.
+    rig.store.Seed("OrbBurst_AppData", std::string("{\"IsMigrated\":tru"));
+    log.Clear();
+    rig.Restart();
+
+    EXPECT_EQ(Get<LevelData>().Level, 20);
+    EXPECT_EQ(Get<InventorySuperData>().Get(InventoryType::Coin).ToLine("0.#"), "5K");
+    EXPECT_EQ(Get<UpgradeData>().Get(UpgradeType::FirePower), 2);
+    EXPECT_EQ(log.Count("Old data key not found: "), 8u);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Warning, "[DataMigration] the wallet is already saved"));
+    rig.store.DropUnflushed();
+    EXPECT_EQ(rig.Stored<AppData>(), R"({"LastPlayedVersion":"","IsMigrated":true,"IsConvedToSuperInventory":true})");
+}
+
+TEST_F(DataMigrationTest, EntriesLeftByAnEarlierImportAreMovedAsideAndNotImported)
+{
+    rig.store.Seed("OrbBurst_AppData", std::string(R"({"IsMigrated":true,"IsConvedToSuperInventory":true})"));
+    rig.store.Seed("OrbBurst_LevelData", std::string(R"({"Level":30})"));
+    Seed("Stats", R"({"currentLevel":8})");
+    rig.Start();
+
+    EXPECT_EQ(Get<LevelData>().Level, 30);
+    rig.store.DropUnflushed();
+    EXPECT_FALSE(rig.store.HasKey("Stats"));
+    EXPECT_EQ(rig.store.GetString("Stats.imported"), Envelope(R"({"currentLevel":8})"));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(DataMigrationTest, ASecondStartRunsNeitherStep)
 {
     Seed("Stats", R"({"currentLevel":8,"coinsBalance":100})");
@@ -282,7 +430,6 @@ TEST_F(DataMigrationTest, ASecondStartRunsNeitherStep)
 
     Get<LevelData>().Level = 9;
     rig.manager->Save<LevelData>();
-    Seed("Stats", R"({"currentLevel":50,"coinsBalance":99999})");
     log.Clear();
     const int flushes = rig.store.FlushCount();
     rig.Restart();

@@ -162,36 +162,60 @@ TEST(PlayerDataManager, AStoredDictionaryHoldsExactlyItsStoredPairs)
     EXPECT_EQ(rig.manager->Get<UpgradeData>().Get(UpgradeType::FireSpeed), 0);
 }
 
+// What loading T from an unreadable text leaves behind: the record as a fresh one saves, and the store.
+template <class T>
+std::string LoadUnreadable(PlayerDataRig& rig, const std::string& text)
+{
+    rig.store.Seed(PlayerDataManager::KeyOf<T>(), text);
+    return Platform::JsonRecord::ToText(rig.manager->Get<T>());
+}
+
+template <class T>
+std::string FreshText()
+{
+    return Platform::JsonRecord::ToText(T{});
+}
+
 struct CorruptCase
 {
     const char* Key;
-    std::string (*Saved)(const std::optional<std::string>&);
+    std::string (*Load)(PlayerDataRig&, const std::string&);
+    std::string (*Fresh)();
     const char* Text;
 };
 
-TEST(PlayerDataManager, AnUnreadableTextStartsTheRecordFromItsDefaultsWithAnError)
+TEST(PlayerDataManager, AnUnreadableTextIsSetAsideAndTheRecordStartsFromItsDefaults)
 {
     const CorruptCase cases[] = {
-        {"OrbBurst_LevelData", LoadAndSave<LevelData>, "not json"},
-        {"OrbBurst_LevelData", LoadAndSave<LevelData>, "[1]"},
-        {"OrbBurst_LevelData", LoadAndSave<LevelData>, R"({"Level":"many"})"},
-        {"OrbBurst_LevelData", LoadAndSave<LevelData>, R"({"Level":1e40})"},
-        {"OrbBurst_UnlockedCannonsData", LoadAndSave<UnlockedCannonsData>, R"({"UnlockedCannonIds":[0,"x"]})"},
-        {"OrbBurst_SettingsData", LoadAndSave<SettingsData>, R"({"keys":[10,20],"values":[true]})"},
-        {"OrbBurst_SettingsData", LoadAndSave<SettingsData>, R"({"keys":[10,10],"values":[true,false]})"},
-        {"OrbBurst_SettingsData", LoadAndSave<SettingsData>, R"({"keys":[10],"values":[1]})"},
-        {"OrbBurst_InventorySuperData", LoadAndSave<InventorySuperData>, R"({"keys":[10],"values":[5]})"},
-        {"OrbBurst_SkinPlayCountData", LoadAndSave<SkinPlayCountData>, R"({"ThemeUsages":{"keys":[1],"values":[]}})"},
+        {"OrbBurst_LevelData", LoadUnreadable<LevelData>, FreshText<LevelData>, "not json"},
+        {"OrbBurst_LevelData", LoadUnreadable<LevelData>, FreshText<LevelData>, "[1]"},
+        {"OrbBurst_LevelData", LoadUnreadable<LevelData>, FreshText<LevelData>, R"({"Level":"many"})"},
+        {"OrbBurst_LevelData", LoadUnreadable<LevelData>, FreshText<LevelData>, R"({"Level":1e40})"},
+        {"OrbBurst_UnlockedCannonsData", LoadUnreadable<UnlockedCannonsData>, FreshText<UnlockedCannonsData>,
+         R"({"UnlockedCannonIds":[0,"x"]})"},
+        {"OrbBurst_SettingsData", LoadUnreadable<SettingsData>, FreshText<SettingsData>, R"({"keys":[10,20],"values":[true]})"},
+        {"OrbBurst_SettingsData", LoadUnreadable<SettingsData>, FreshText<SettingsData>,
+         R"({"keys":[10,10],"values":[true,false]})"},
+        {"OrbBurst_SettingsData", LoadUnreadable<SettingsData>, FreshText<SettingsData>, R"({"keys":[10],"values":[1]})"},
+        {"OrbBurst_InventorySuperData", LoadUnreadable<InventorySuperData>, FreshText<InventorySuperData>,
+         R"({"keys":[10],"values":[5]})"},
+        {"OrbBurst_SkinPlayCountData", LoadUnreadable<SkinPlayCountData>, FreshText<SkinPlayCountData>,
+         R"({"ThemeUsages":{"keys":[1],"values":[]}})"},
     };
     for (const CorruptCase& c : cases)
     {
         SCOPED_TRACE(c.Text);
+        PlayerDataRig rig;
         Platform::LogCapture log;
-        const std::string fresh = c.Saved(std::nullopt);
-        EXPECT_EQ(c.Saved(std::string(c.Text)), fresh);
+        EXPECT_EQ(c.Load(rig, c.Text), c.Fresh());
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
         EXPECT_NE(log.Lines()[0].Text.find(c.Key), std::string::npos) << log.Lines()[0].Text;
+
+        // Moved, not copied, and flushed at once: a crash right after start-up keeps it moved.
+        rig.store.DropUnflushed();
+        EXPECT_FALSE(rig.store.HasKey(c.Key));
+        EXPECT_EQ(rig.store.GetString(std::string(c.Key) + ".corrupt"), c.Text);
     }
 }
 
@@ -200,16 +224,25 @@ TEST(PlayerDataManager, OneBadRecordNeverStopsStartUp)
     PlayerDataRig rig;
     rig.store.Seed("OrbBurst_SettingsData", std::string(R"({"keys":[10,20],"values":[false]})"));
     rig.store.Seed("OrbBurst_LevelData", std::string(R"({"Level":7})"));
+    rig.store.Seed("OrbBurst_SkinData", std::string(R"({"keys":[20],"values":[3]})"));
     Platform::LogCapture log;
 
     rig.Start();
 
     EXPECT_EQ(rig.manager->Get<LevelData>().Level, 7);
+    EXPECT_EQ(rig.manager->Get<SkinData>().Get(SkinType::ThemeSkin), 3);
     EXPECT_TRUE(rig.manager->Get<SettingsData>().Get(SettingsType::Sound));
     EXPECT_TRUE(rig.manager->Get<AppData>().IsMigrated);
     EXPECT_EQ(log.Count("OrbBurst_SettingsData"), 1u);
-    // The bad text is left alone until the owner saves the record.
-    EXPECT_EQ(rig.Stored<SettingsData>(), R"({"keys":[10,20],"values":[false]})");
+    EXPECT_EQ(rig.store.GetString("OrbBurst_SettingsData.corrupt"), R"({"keys":[10,20],"values":[false]})");
+    EXPECT_FALSE(rig.store.HasKey("OrbBurst_SettingsData"));
+
+    // The next start finds defaults, not the damaged text, and leaves the kept text alone.
+    log.Clear();
+    rig.Restart();
+    EXPECT_EQ(log.Count("could not be read"), 0u);
+    EXPECT_TRUE(rig.manager->Get<SettingsData>().Get(SettingsType::Music));
+    EXPECT_EQ(rig.store.GetString("OrbBurst_SettingsData.corrupt"), R"({"keys":[10,20],"values":[false]})");
 }
 
 TEST(PlayerDataManager, GetHandsOutOneInstanceWhoseChangesReachStorageOnlyOnSave)

@@ -121,6 +121,23 @@ TEST(InventoryManager, AddClampsSavesAnnouncesAndReportsByCurrency)
     }
 }
 
+TEST(InventoryManager, ASpendIsANegatedAmountAndAPlainNegativeNumberAddsNothing)
+{
+    ServicesRig rig;
+    rig.Start();
+    rig.playerData.Get<Data::InventorySuperData>().Set(InventoryType::Diamond, N(100));
+
+    // Converting normalises: what reaches the wallet is 0, which changes nothing.
+    rig.inventory.Add(InventoryType::Diamond, N(-30), ItemPlacement::second_chance);
+    EXPECT_EQ(rig.inventory.Get(InventoryType::Diamond), N(100));
+
+    rig.inventory.Add(InventoryType::Diamond, -N(30), ItemPlacement::second_chance);
+    EXPECT_EQ(rig.inventory.Get(InventoryType::Diamond), N(70));
+    ASSERT_EQ(rig.analytics.Sent.size(), 2u);
+    EXPECT_EQ(rig.analytics.Sent[1].Direction, Platform::TransactionType::Out);
+    EXPECT_EQ(SuperNumber::AnalyticsDecimalAbs(rig.analytics.Sent[1].Amount), 30.0);
+}
+
 TEST(InventoryManager, CapsComeFromTheTuningAsset)
 {
     ServicesRig rig;

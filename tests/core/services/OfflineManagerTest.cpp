@@ -8,11 +8,17 @@
 #include "src/frameworks/signals/catalogue/GameFlowSignals.h"
 #include "tests/core/services/ServicesRig.h"
 
+#include "src/core/time/TimeManager.h"
+#include "src/frameworks/injection/CancellationRoot.h"
+
+#include "platform/net/ManualReachability.h"
+#include "platform/net/ScriptedTcpClient.h"
 #include "platform/storage/JsonRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Game::Offline
@@ -158,6 +164,32 @@ TEST_F(OfflineFixture, LeavingStartsTheTimeAwayAndSavesIt)
     EXPECT_EQ(stored.Value.LastPayoutTime, UnixSeconds(Now) + 90.0);
 }
 
+TEST_F(OfflineFixture, CoinsNotYetCollectedSurviveAnotherLossOfFocus)
+{
+    Start(0.0);
+    AwayFor(10);
+    ASSERT_EQ(static_cast<double>(manager.OfflineCoins()), 29.0);
+
+    // Away again before the menu offered them: the time away still counts from the first leave.
+    Focus(false);
+    EXPECT_EQ(manager.LastPayoutTime(), UnixSeconds(Now));
+    EXPECT_EQ(static_cast<double>(manager.OfflineCoins()), 29.0);
+    rig.SetNow(rig.clock.UtcNow().AddSeconds(5 * 60.0));
+    Focus(true);
+    EXPECT_EQ(static_cast<double>(manager.OfflineCoins()), 43.0);  // 15 minutes
+    Enter(GameState::Waiting);
+    EXPECT_EQ(popup.Opened, 1);
+
+    // Collected: the next leave starts a new time away, saved for a cold start.
+    manager.ResetPayout(true);
+    rig.SetNow(rig.clock.UtcNow().AddSeconds(60.0));
+    Focus(false);
+    EXPECT_EQ(manager.LastPayoutTime(), UnixSeconds(Now) + 16 * 60.0);
+    rig.store.DropUnflushed();
+    Data::PlayerDataManager restarted;
+    EXPECT_EQ(restarted.Get<Data::OfflineData>().LastPayoutTime, UnixSeconds(Now) + 16 * 60.0);
+}
+
 TEST_F(OfflineFixture, ASystemPauseCountsAsLeavingAndResumingAsComingBack)
 {
     Start(0.0);
@@ -193,6 +225,82 @@ TEST_F(OfflineFixture, SendingTheClockBackMovesTheLastPayoutAndSavesIt)
     EXPECT_EQ(rig.playerData.Get<Data::OfflineData>().LastPayoutTime, UnixSeconds(Now) - 180 * 60.0);
     EXPECT_FALSE(StoredOfflineRecord().empty());
     EXPECT_EQ(static_cast<double>(manager.GetCoinsAvailable()), 523.0);
+}
+
+// The game clock follows the device clock until network time arrives; then the coins are worked out
+// again on the trusted time.
+struct OfflineNetworkTimeFixture : OfflineFixture
+{
+    Platform::ManualReachability reachability{true};
+    Platform::ScriptedTcpClient tcp{rig.runtime};
+    std::unique_ptr<Utils::TimeManager> timeManager;  // last: goes before the client it asked
+
+    void SetUp() override
+    {
+        Kestrane::InjectionFramework::CancellationRoot::ResetForTests();
+        rig.runtime.SetService<Platform::Reachability>(&reachability);
+        rig.runtime.SetService<Platform::TcpClient>(&tcp);
+        rig.runtime.GetResources().RegisterText("NetworkTimeSettings",
+                                                R"({"NistServer":"daytime.test","TimeServers":["https://first.test/"]})");
+    }
+    void TearDown() override
+    {
+        timeManager.reset();
+        Kestrane::InjectionFramework::CancellationRoot::ResetForTests();
+    }
+
+    /// Starts the manager on the device clock reading `deviceNow`, as a cold start does, and the network
+    /// clock, whose answer `networkNow` arrives a few frames later.
+    void StartWithNetworkTime(double savedPayout, Platform::DateTime deviceNow, Platform::DateTime networkNow)
+    {
+        rig.AddOptional(popup);
+        rig.Start();
+        rig.SetNow(deviceNow);
+        rig.playerData.Get<Data::OfflineData>().LastPayoutTime = savedPayout;
+        timeManager = std::make_unique<Utils::TimeManager>();
+        rig.container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(*timeManager));
+        rig.container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(manager));
+        rig.container.Inject(timeManager.get());
+        rig.container.Inject(rig.gameTime);
+        rig.container.Inject(&manager);
+        manager.Init();
+        rig.gameTime->Init();  // hears the answer after the offline manager
+        tcp.ScriptReply("\n60374 " + DaytimeDate(networkNow) + " 50 0 0 706.4 UTC(NIST) * \n", 2);
+        timeManager->Init();
+    }
+    static std::string DaytimeDate(Platform::DateTime t)
+    {
+        const auto two = [](int value) { return std::string(value < 10 ? "0" : "") + std::to_string(value); };
+        return two(t.Year() % 100) + "-" + two(t.Month()) + "-" + two(t.Day()) + " " + two(t.Hour()) + ":" +
+               two(t.Minute()) + ":" + two(t.Second());
+    }
+    bool RunUntilNetworkTime() { return rig.runtime.RunUntil([this] { return timeManager->IsCached(); }, 60); }
+};
+
+TEST_F(OfflineNetworkTimeFixture, ADeviceClockSetAheadPaysNothingOnceNetworkTimeArrives)
+{
+    StartWithNetworkTime(UnixSeconds(Now) - 5 * 60.0, Now.AddSeconds(3 * 3600.0), Now);
+    ASSERT_EQ(static_cast<double>(manager.OfflineCoins()), 523.0) << "on the device clock, three hours away";
+
+    ASSERT_TRUE(RunUntilNetworkTime());
+
+    EXPECT_EQ(static_cast<double>(manager.OfflineCoins()), 0.0);
+    EXPECT_EQ(static_cast<double>(manager.GetCoinsAvailable()), 0.0);
+    Enter(GameState::Waiting);
+    EXPECT_EQ(popup.Opened, 0);
+}
+
+TEST_F(OfflineNetworkTimeFixture, ATrueAbsenceIsStillPaidOnNetworkTime)
+{
+    // The device clock lags: network time tells of a longer absence than the device did.
+    StartWithNetworkTime(UnixSeconds(Now) - 30 * 60.0, Now.AddSeconds(-20 * 60.0), Now);
+    ASSERT_EQ(static_cast<double>(manager.OfflineCoins()), 29.0);
+
+    ASSERT_TRUE(RunUntilNetworkTime());
+
+    EXPECT_EQ(static_cast<double>(manager.OfflineCoins()), 87.0);
+    Enter(GameState::Waiting);
+    EXPECT_EQ(popup.Opened, 1);
 }
 
 TEST_F(OfflineFixture, ADestroyedManagerNoLongerListens)

@@ -133,7 +133,7 @@ public:
     void Start()
     {
         using Kestrane::InjectionFramework::ContainerRegistry;
-        const std::vector<Platform::Object*> bound{&hub, gameTime, audio, &analytics, &configManager,
+        const std::vector<Platform::Object*> bound{&hub, gameTime, audio, itemTransactionReporter, &configManager,
                                                    &remoteConfigs, &playerData, &score, &inventory, &playerStats,
                                                    &upgrades, &stats};
         for (Platform::Object* object : bound)
@@ -168,6 +168,8 @@ public:
     Kestrane::InjectionFramework::DiContainer container;
     Kestrane::SignalHub::SignalHub hub;
     RecordingTransactions analytics;
+    /// What the wallet reports to; a test may bind the real analytics manager here before Start.
+    Platform::Object* itemTransactionReporter = &analytics;
     Config::ConfigManager configManager;  // not started: the built-in defaults
     Config::RemoteConfigsManager remoteConfigs;
     Data::PlayerDataManager playerData;   // records load on first use

@@ -82,7 +82,7 @@ TEST(UpgradeManager, MaximaCapEveryTypeButHealth)
     }
 }
 
-TEST(UpgradeManager, CanUpgradeNeedsThePriceInCoinsUnlessTheTypeIsOfferedFree)
+TEST(UpgradeManager, CanUpgradeNeedsThePriceInCoinsAlsoForTheTypeOnFreeOffer)
 {
     ServicesRig rig;
     rig.Start();
@@ -91,55 +91,96 @@ TEST(UpgradeManager, CanUpgradeNeedsThePriceInCoinsUnlessTheTypeIsOfferedFree)
     EXPECT_TRUE(rig.upgrades.CanUpgrade(UpgradeType::FireSpeed));
     SetCoins(rig, 6);
     EXPECT_FALSE(rig.upgrades.CanUpgrade(UpgradeType::FireSpeed));
+    // The offer is taken through FreeUpgrade alone; bought, the offered type costs what it always does.
     SetCoins(rig, 0);
     Offer(rig).SelectedUpgradeType = UpgradeType::FireSpeed;
-    EXPECT_EQ(rig.upgrades.GetUpgradeCost(UpgradeType::FireSpeed), SuperNumber{});
-    EXPECT_TRUE(rig.upgrades.CanUpgrade(UpgradeType::FireSpeed));
-    EXPECT_FALSE(rig.upgrades.CanUpgrade(UpgradeType::FirePower)) << "level 0 costs 1";
+    EXPECT_EQ(rig.upgrades.GetUpgradeCost(UpgradeType::FireSpeed), N(7));
+    EXPECT_FALSE(rig.upgrades.CanUpgrade(UpgradeType::FireSpeed));
+    EXPECT_FALSE(rig.upgrades.Upgrade(UpgradeType::FireSpeed, 1));
+    EXPECT_EQ(rig.upgrades.GetUpgradeLevel(UpgradeType::FireSpeed), 2);
+    EXPECT_EQ(rig.upgrades.GetFreeUpgradeType(), UpgradeType::FireSpeed) << "a refused purchase leaves the offer";
 }
 
-TEST(UpgradeManager, UpgradeTakesThePriceTimesTheAmountSavesAndAnnounces)
+struct Purchase
 {
-    const struct
-    {
-        UpgradeType Type;
-        int Amount;
-        double Coins;
-        double CoinsAfter;
-        ItemPlacement Placement;
-    } cases[] = {
-        {UpgradeType::FirePower, 1, 100, 93, ItemPlacement::upgrade_fire_damage},
-        {UpgradeType::FireSpeed, 3, 100, 79, ItemPlacement::upgrade_fire_speed},  // three levels at the level-2 price
-        {UpgradeType::CoinMultiplier, 1, 3, 0, ItemPlacement::upgrade_coins},     // short: the wallet stops at 0
-        {UpgradeType::OfflineCoinMultiplier, 1, 100, 93, ItemPlacement::upgrade_offline},
-        {UpgradeType::Health, 1, 100, 93, ItemPlacement::upgrade_health},
+    const char* Name;
+    UpgradeType Type;
+    int Level;
+    int Amount;
+    double Coins;
+    double Charged;
+    ItemPlacement Placement;
+};
+
+TEST(UpgradeManager, UpgradeChargesTheSumOfTheSuccessivePricesSavesAndAnnounces)
+{
+    const Purchase cases[] = {
+        {"one level", UpgradeType::FirePower, 2, 1, 100, 7, ItemPlacement::upgrade_fire_damage},
+        {"three levels at their own prices", UpgradeType::FireSpeed, 2, 3, 100, 7 + 8 + 9, ItemPlacement::upgrade_fire_speed},
+        {"exactly enough", UpgradeType::CoinMultiplier, 2, 3, 24, 24, ItemPlacement::upgrade_coins},
+        {"the two cheap levels first", UpgradeType::OfflineCoinMultiplier, 0, 3, 100, 1 + 3 + 7, ItemPlacement::upgrade_offline},
+        {"health", UpgradeType::Health, 30, 2, 1000, 100 + 108, ItemPlacement::upgrade_health},
     };
-    for (const auto& c : cases)
+    for (const Purchase& c : cases)
     {
-        SCOPED_TRACE(static_cast<int>(c.Type));
+        SCOPED_TRACE(c.Name);
         ServicesRig rig;
         rig.Start();
-        SetLevel(rig, c.Type, 2);
+        SetLevel(rig, c.Type, c.Level);
         SetCoins(rig, c.Coins);
         std::vector<std::tuple<UpgradeType, int, int>> upgraded;
         rig.hub.Get<Signals::UpgradedSignal>().AddListener(
             &upgraded, [&](UpgradeType type, int previous, int next) { upgraded.emplace_back(type, previous, next); });
 
-        rig.upgrades.Upgrade(c.Type, c.Amount);
+        EXPECT_TRUE(rig.upgrades.Upgrade(c.Type, c.Amount));
 
-        EXPECT_EQ(rig.inventory.Get(InventoryType::Coin), N(c.CoinsAfter));
-        EXPECT_EQ(rig.upgrades.GetUpgradeLevel(c.Type), 2 + c.Amount);
-        EXPECT_EQ(upgraded, (std::vector<std::tuple<UpgradeType, int, int>>{{c.Type, 2, 2 + c.Amount}}));
+        EXPECT_EQ(rig.inventory.Get(InventoryType::Coin), N(c.Coins - c.Charged));
+        EXPECT_EQ(rig.upgrades.GetUpgradeLevel(c.Type), c.Level + c.Amount);
+        EXPECT_EQ(upgraded, (std::vector<std::tuple<UpgradeType, int, int>>{{c.Type, c.Level, c.Level + c.Amount}}));
         ASSERT_EQ(rig.analytics.Sent.size(), 1u);
         EXPECT_EQ(rig.analytics.Sent[0].Placement, c.Placement);
+        EXPECT_EQ(rig.analytics.Sent[0].Direction, Platform::TransactionType::Out);
+        EXPECT_EQ(SuperNumber::AnalyticsDecimalAbs(rig.analytics.Sent[0].Amount), c.Charged);
+        EXPECT_LT(rig.analytics.Sent[0].Amount, 0.0) << "spent as a negated amount";
         EXPECT_EQ(UpgradeManager::GetTypePlacement(c.Type), c.Placement);
         EXPECT_EQ(rig.audioDevice.CountPlays("Button"), 1u);
         EXPECT_EQ(rig.audioDevice.CountPlays("Upgrade"), 1u);
         rig.store.DropUnflushed();
         Data::PlayerDataManager restarted;
-        EXPECT_EQ(restarted.Get<Data::UpgradeData>().Get(c.Type), 2 + c.Amount);
+        EXPECT_EQ(restarted.Get<Data::UpgradeData>().Get(c.Type), c.Level + c.Amount);
+        EXPECT_EQ(restarted.Get<Data::InventorySuperData>().Get(InventoryType::Coin), N(c.Coins - c.Charged));
     }
     EXPECT_EQ(UpgradeManager::GetTypePlacement(UpgradeType::None), ItemPlacement::none);
+}
+
+TEST(UpgradeManager, AnUpgradeTheCoinsDoNotCoverIsRefusedAndChangesNothing)
+{
+    const Purchase cases[] = {
+        {"one coin short", UpgradeType::FireSpeed, 2, 1, 6, 0, ItemPlacement::upgrade_fire_speed},
+        {"enough for two of three levels", UpgradeType::FireSpeed, 2, 3, 23, 0, ItemPlacement::upgrade_fire_speed},
+        {"no level at all", UpgradeType::FirePower, 2, 0, 100, 0, ItemPlacement::upgrade_fire_damage},
+        {"a negative amount", UpgradeType::FirePower, 5, -3, 100, 0, ItemPlacement::upgrade_fire_damage},
+        {"a damaged amount stops at the balance", UpgradeType::CoinMultiplier, 2, 2'000'000'000, 1e6, 0,
+         ItemPlacement::upgrade_coins},
+    };
+    for (const Purchase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        ServicesRig rig;
+        rig.Start();
+        SetLevel(rig, c.Type, c.Level);
+        SetCoins(rig, c.Coins);
+        int upgraded = 0;
+        rig.hub.Get<Signals::UpgradedSignal>().AddListener(&upgraded, [&](UpgradeType, int, int) { ++upgraded; });
+
+        EXPECT_FALSE(rig.upgrades.Upgrade(c.Type, c.Amount));
+
+        EXPECT_EQ(rig.inventory.Get(InventoryType::Coin), N(c.Coins));
+        EXPECT_EQ(rig.upgrades.GetUpgradeLevel(c.Type), c.Level);
+        EXPECT_EQ(upgraded, 0);
+        EXPECT_TRUE(rig.analytics.Sent.empty());
+        EXPECT_EQ(rig.audioDevice.GetTotalPlayCount(), 0u);
+    }
 }
 
 TEST(UpgradeManager, FreeUpgradeGivesOneLevelEndsTheOfferAndRestartsItsCooldown)
@@ -154,9 +195,12 @@ TEST(UpgradeManager, FreeUpgradeGivesOneLevelEndsTheOfferAndRestartsItsCooldown)
     rig.hub.Get<Signals::UpgradedSignal>().AddListener(
         &upgraded, [&](UpgradeType type, int previous, int next) { upgraded.emplace_back(type, previous, next); });
 
-    rig.upgrades.FreeUpgrade(UpgradeType::FirePower);
+    EXPECT_FALSE(rig.upgrades.FreeUpgrade(UpgradeType::FireSpeed)) << "not the type on offer";
+    EXPECT_TRUE(rig.upgrades.FreeUpgrade(UpgradeType::FirePower));
+    EXPECT_FALSE(rig.upgrades.FreeUpgrade(UpgradeType::FirePower)) << "the offer was taken";
 
     EXPECT_EQ(rig.upgrades.GetUpgradeLevel(UpgradeType::FirePower), 5);
+    EXPECT_EQ(rig.upgrades.GetUpgradeLevel(UpgradeType::FireSpeed), 0);
     EXPECT_EQ(rig.inventory.Get(InventoryType::Coin), N(50));
     EXPECT_EQ(upgraded, (std::vector<std::tuple<UpgradeType, int, int>>{{UpgradeType::FirePower, 4, 5}}));
     EXPECT_EQ(rig.audioDevice.CountPlays("Upgrade"), 1u);

@@ -31,7 +31,7 @@ struct SequenceFixture : UiKitTesting::UiKitFixture
     void NoteStarts()
     {
         for (std::size_t i = 0; i < views.size(); ++i)
-            if (views[i]->IsPlaying() && startFrames[i] < 0)
+            if (views[i] != nullptr && views[i]->IsPlaying() && startFrames[i] < 0)
                 startFrames[i] = frame;
     }
     /// Frames until `promise` settles, noting the frame in which each view began to play.
@@ -93,6 +93,7 @@ TEST_F(SequenceFixture, AViewPlayedFromElsewhereEndsTheSequenceAndDestroyedViews
     EXPECT_TRUE(interrupted.IsRejected());
 
     runtime.DestroyImmediate(views[1]->GetSceneObject());
+    views[1] = nullptr;
     startFrames = {-1, -1, -1};
     const Platform::Promise skipping = controller->Play(true);
     RunSequence(skipping);

@@ -68,6 +68,21 @@ TEST(ExpressionEvaluator, ReportsEveryFaultAsAnErrorValue)
         {"0 / 0", "Division by zero"},
         {"1 / (2 - 2)", "Division by zero"},
         {"1e0", "Unexpected 'e'"},
+        {"1e5", "Unexpected 'e'"},
+        {"1E5", "Unexpected 'E'"},
+        {"0x10", "Unexpected 'x'"},
+        {"pi * 2", "Unexpected 'p'"},
+        {"nan", "Unexpected 'n'"},
+        {"inf", "Unexpected 'i'"},
+        {"max(1, 2)", "Unexpected 'm'"},
+        {"()", "Unexpected ')'"},
+        {"((1 + 2)", "Missing closing parenthesis"},
+        {")(", "Unexpected ')'"},
+        {"2 % 3", "Unexpected '%'"},
+        {"1 = 1", "Unexpected '='"},
+        {"1;2", "Unexpected ';'"},
+        {"1\n+ 1", "character code 10"},
+        {"\xc2\xbd", "character code 194"},  // one half, as UTF-8
     };
     for (const InvalidCase& c : cases)
     {
@@ -106,6 +121,19 @@ TEST(ExpressionEvaluator, EnforcesLengthAndDepthLimits)
     EXPECT_NE(tooDeep.Error.find("deeper"), std::string::npos);
     // Unary minus signs nest too: a wall of them must not recurse without bound.
     EXPECT_FALSE(ExpressionEvaluator::Evaluate(std::string(1000, '-') + "1").IsOk);
+    EXPECT_FALSE(ExpressionEvaluator::Evaluate(std::string(ExpressionEvaluator::MaxDepth, '-') + "1").IsOk);
+
+    // Refused before it is read at all, however it is made up.
+    const ExpressionResult huge = ExpressionEvaluator::Evaluate(std::string(1 << 20, '('));
+    EXPECT_FALSE(huge.IsOk);
+    EXPECT_NE(huge.Error.find("longer than"), std::string::npos) << huge.Error;
+}
+
+TEST(ExpressionEvaluator, AnEmbeddedNulIsNotTheEndOfTheFormula)
+{
+    const ExpressionResult result = ExpressionEvaluator::Evaluate(std::string_view("1\0+1", 4));
+    EXPECT_FALSE(result.IsOk);
+    EXPECT_NE(result.Error.find("character code 0"), std::string::npos) << result.Error;
 }
 
 }  // namespace
