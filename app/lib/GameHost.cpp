@@ -4,11 +4,13 @@
 #include "app/lib/SdlEvents.h"
 #include "src/core/startup/GameContent.h"
 
+#include "src/frameworks/devtools/DeveloperAids.h"
 #include "src/frameworks/injection/CancellationRoot.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Random.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/net/CurlWebClient.h"
 #include "platform/net/ManualReachability.h"
 #include "platform/net/NetWorkers.h"
 #include "platform/net/SocketTcpClient.h"
@@ -76,6 +78,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime = std::make_unique<Platform::Runtime>(std::move(runtimeOptions));
     m_runtime->GetDevice().ApplicationVersion = ORBBURST_VERSION;
     Platform::Random::SetSeed(m_settings.Seed);
+    Pelacor::DeveloperAids::SetEnabled(m_settings.DevKeys);
 
     m_input = std::make_unique<Platform::Input>();
     m_runtime->AddFrameHook(Platform::FramePhase::Input, [input = m_input.get()] { input->BeginFrame(); });
@@ -116,6 +119,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
         m_tcp = std::make_unique<Platform::SocketTcpClient>(*m_netWorkers);
         m_http = std::make_unique<Platform::CurlHttpClient>(*m_netWorkers);
     }
+    m_web = std::make_unique<Platform::CurlWebClient>(*m_netWorkers);
     m_tweens = std::make_unique<Platform::TweenManager>(*m_runtime);
     // Both worlds set themselves as the runtime's services.
     m_contacts = std::make_unique<Platform::ContactWorld>(*m_runtime);
@@ -145,6 +149,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::NetWorkers>(m_netWorkers.get());
     m_runtime->SetService<Platform::TcpClient>(m_tcp.get());
     m_runtime->SetService<Platform::HttpClient>(m_http.get());
+    m_runtime->SetService<Platform::WebClient>(m_web.get());
     m_runtime->SetService<Platform::AudioDevice>(m_audio.get());
     m_runtime->SetService<Platform::UI::UiSystem>(m_ui.get());
     m_runtime->SetService<Platform::SceneRenderer>(m_sceneRenderer.get());
@@ -158,6 +163,7 @@ GameHost::~GameHost()
     m_publisher.reset();
     m_tcp.reset();
     m_http.reset();
+    m_web.reset();
     m_netWorkers.reset();
     m_ui.reset();
     m_runtime->SetService<Game::Utils::IManualPhysicsWorld>(nullptr);

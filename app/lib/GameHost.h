@@ -31,6 +31,7 @@ class UiSystem;
 class UrlOpener;
 class TcpClient;
 class HttpClient;
+class WebClient;
 class Runtime;
 class WallClock;
 }
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<Platform::NetWorkers> m_netWorkers;
     std::unique_ptr<Platform::TcpClient> m_tcp;
     std::unique_ptr<Platform::HttpClient> m_http;
+    std::unique_ptr<Platform::WebClient> m_web;
     std::unique_ptr<Platform::TweenManager> m_tweens;
     std::unique_ptr<Platform::AudioDevice> m_audio;
     std::unique_ptr<Platform::UI::UiSystem> m_ui;

@@ -37,6 +37,8 @@ struct RoutineHandle
 /// nested: stopping the outer one stops the inner one. An exception leaving a nested routine reaches the
 /// awaiting routine; one leaving a top-level routine is logged as an error and ends that routine only.
 /// Never make a capturing lambda a coroutine: the closure dies before the frame does.
+/// Build a wait that holds a closure as a named local (`WaitUntil loaded(...); co_await loaded;`):
+/// g++ 12 destroys temporaries made inside a co_await expression twice, and a closure's captures with them.
 class Routine final
 {
 public:

@@ -249,7 +249,7 @@ void UpgradeManager::CheckFreeUpgrades()
         playerDataManager->Save<Data::FreeUpgradeData>();
         return;
     }
-    if (!isVideoAvailable || now < offer.CooldownStartTime + offer.CooldownDurationInSeconds)
+    if (!isVideoAvailable || !gameTime->HasSecondsPassedSince(offer.CooldownStartTime, offer.CooldownDurationInSeconds))
         return;
     OfferFreeUpgrade(HealthConfig().UpgradesActive());
 }

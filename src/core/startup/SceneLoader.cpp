@@ -15,7 +15,9 @@ Platform::Routine SceneLoader::Load(std::string bootScene, std::string sceneToLo
 {
     Platform::SceneManager& scenes = Platform::Runtime::Current().Scenes();
     Platform::AsyncOperation loading = scenes.LoadSceneAsync(sceneToLoad, Platform::SceneLoadMode::Replace);
-    co_await Platform::WaitUntil([loading] { return loading.IsDone(); });
+    // A named wait: g++ 12 destroys a closure built inside a co_await expression twice.
+    Platform::WaitUntil loaded([loading] { return loading.IsDone(); });
+    co_await loaded;
     // A replacing load has already taken the boot scene (and this routine's host) away; these steps
     // run only when the load kept it.
     scenes.SetActiveScene(sceneToLoad);

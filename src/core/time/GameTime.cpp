@@ -69,6 +69,12 @@ std::int32_t GameTime::MinutesSince(double ts) const { return SecondsSince(ts) /
 
 std::int32_t GameTime::HoursSince(double ts) const { return SecondsSince(ts) / 3600; }
 
+bool GameTime::HasSecondsPassedSince(double ts, double seconds) const
+{
+    const double elapsed = unscaledTimeStamp - ts;
+    return elapsed < 0.0 || elapsed >= seconds;
+}
+
 double GameTime::GetMinutesFromNow(std::int32_t minutes) const { return unscaledTimeStamp + minutes * 60.0; }
 
 double GameTime::GetHoursFromNow(std::int32_t hours) const { return unscaledTimeStamp + hours * 3600.0; }

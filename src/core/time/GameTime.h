@@ -41,6 +41,9 @@ public:
     std::int32_t SecondsSince(double ts) const;
     std::int32_t MinutesSince(double ts) const;
     std::int32_t HoursSince(double ts) const;
+    /// For rules of the kind "at least this long since": a `ts` ahead of now counts as long past, since
+    /// network time can move the clock back and such a rule must not wait for the clock to catch up.
+    bool HasSecondsPassedSince(double ts, double seconds) const;
     double GetMinutesFromNow(std::int32_t minutes) const;
     double GetHoursFromNow(std::int32_t hours) const;
     /// A duration in seconds as "hh:mm:ss" (or "hh:mm"), hours within a day: whole days are dropped.

@@ -29,11 +29,11 @@ NetworkTimeSettings NetworkTimeSettings::Load()
         return {};
     const auto isBlank = [](const std::string& endpoint) { return endpoint.empty(); };
     // The endpoints are asked in turn by index: an empty list has no next one to ask.
-    if (loaded.Value.NistServer.empty() || loaded.Value.TimeServers.empty() ||
+    if (loaded.Value.NistServer.empty() || loaded.Value.NistPort == 0 || loaded.Value.TimeServers.empty() ||
         std::any_of(loaded.Value.TimeServers.begin(), loaded.Value.TimeServers.end(), isBlank))
     {
         Platform::Log::Error("[TimeManager] The asset \"" + std::string(AssetPath) +
-                             "\" names no daytime host or an empty web endpoint; the built-in time servers are used");
+                             "\" names no daytime host or port, or an empty web endpoint; the built-in time servers are used");
         return {};
     }
     return std::move(loaded.Value);

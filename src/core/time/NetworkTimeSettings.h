@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,17 +14,19 @@ struct NetworkTimeSettings
 {
     static constexpr std::string_view AssetPath = "NetworkTimeSettings";
 
-    std::string NistServer = "time.nist.gov";  // daytime protocol, TCP port 13
+    std::string NistServer = "time.nist.gov";  // daytime protocol
+    std::uint16_t NistPort = 13;               // the daytime port; another only for a server of our own
     std::vector<std::string> TimeServers{"https://www.google.com/generate_204", "https://www.cloudflare.com/cdn-cgi/trace"};
 
     /// The asset over these defaults. A missing asset keeps the defaults quietly; one that cannot be read,
-    /// or that names no daytime host or no web endpoint, is logged and keeps them too.
+    /// or that names no daytime host or port or no web endpoint, is logged and keeps them too.
     static NetworkTimeSettings Load();
 
     template <class Self, class Visit>
     static void Fields(Self& self, Visit& visit)
     {
         visit("NistServer", self.NistServer);
+        visit("NistPort", self.NistPort);
         visit("TimeServers", self.TimeServers);
     }
 };

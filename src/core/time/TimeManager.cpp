@@ -46,6 +46,7 @@ TimeManager::TimeManager()
 {
     NetworkTimeSettings defaults;
     nistServer = std::move(defaults.NistServer);
+    nistPort = defaults.NistPort;
     timeServers = std::move(defaults.TimeServers);
 }
 
@@ -66,6 +67,7 @@ void TimeManager::Init()
         return;
     NetworkTimeSettings settings = NetworkTimeSettings::Load();
     nistServer = std::move(settings.NistServer);
+    nistPort = settings.NistPort;
     timeServers = std::move(settings.TimeServers);
     loopRuntime = &Platform::Runtime::Current();
     loop = loopRuntime->Routines().Start(TryGetDateTimeFromInternet());
@@ -99,7 +101,7 @@ Platform::Routine TimeManager::TryGetDateTimeFromInternet()
         // An attempt without the internet costs nothing and does not count as a failure.
         if (!IsInternetReachable())
         {
-            co_await Platform::WaitRealSeconds(UnreachableWaitSeconds);
+            co_await WaitRealSecondsUnlessCancelled(UnreachableWaitSeconds, token);
             continue;
         }
 
@@ -114,7 +116,7 @@ Platform::Routine TimeManager::TryGetDateTimeFromInternet()
             co_return;
         }
 
-        co_await Platform::WaitRealSeconds(BeforeWebRequestWaitSeconds);
+        co_await WaitRealSecondsUnlessCancelled(BeforeWebRequestWaitSeconds, token);
         if (token.IsCancellationRequested())
             co_return;
         auto web = std::make_shared<PendingReply>();
@@ -122,22 +124,33 @@ Platform::Routine TimeManager::TryGetDateTimeFromInternet()
         co_await Platform::WaitUntil(isDoneOrCancelled(web));
         if (token.IsCancellationRequested())
             co_return;
-        if (!web->Reply.Fault.empty())
-        {
-            // A site that answers without a usable date will keep doing so: give up, the device clock stays.
-            Platform::Log::Error("[TimeManager] Network time loop ended: " + web->Reply.Fault);
-            co_return;
-        }
         if (web->Reply.Time.has_value())
         {
             StoreAnswer(*web->Reply.Time);
             co_return;
         }
+        // A site without a usable date is one failed attempt: the daytime server or the other site may
+        // still answer, and giving up here would leave the device clock, which the player can move, in charge.
+        if (!web->Reply.Fault.empty())
+            Platform::Log::Warning("[TimeManager] " + web->Reply.Fault);
 
-        co_await Platform::WaitRealSeconds(AfterFailedAttemptWaitSeconds);
+        co_await WaitRealSecondsUnlessCancelled(AfterFailedAttemptWaitSeconds, token);
+        if (token.IsCancellationRequested())
+            co_return;
         if (++retriesCount >= MaxRetriesCount)
             co_return;
     }
+}
+
+Platform::WaitUntil TimeManager::WaitRealSecondsUnlessCancelled(double seconds, Platform::CancellationToken token)
+{
+    // The runtime's clock outlives the loop: the loop is stopped with this manager, on this runtime.
+    const Platform::Clock& clock = Platform::Runtime::Current().GetClock();
+    // The same slack as the scheduler's own timed waits, so a wait ends on the frame it would have.
+    const double end = clock.RealtimeSinceStartup() + seconds - 1e-6;
+    return Platform::WaitUntil([&clock, end, token = std::move(token)] {
+        return token.IsCancellationRequested() || clock.RealtimeSinceStartup() >= end;
+    });
 }
 
 void TimeManager::GetDateTimeUsingNist(std::function<void(NetworkTimeReply)> onDone)
@@ -150,7 +163,10 @@ void TimeManager::GetDateTimeUsingNist(std::function<void(NetworkTimeReply)> onD
     }
     Platform::TcpRequest request;
     request.Host = nistServer;
-    request.Port = DaytimePort;
+    request.Port = nistPort;
+    request.ConnectTimeout = ConnectTimeout;
+    request.ReadTimeout = DaytimeReadTimeout;
+    request.MaxReplyBytes = MaxDaytimeReplyBytes;
     client->ReadAll(request, [onDone = std::move(onDone)](Platform::TcpReply reply) {
         NetworkTimeReply result;
         if (reply.IsOk)
@@ -169,6 +185,9 @@ void TimeManager::GetDateTimeUsingUri(const std::string& requestUri, std::functi
     }
     Platform::HttpRequest request;
     request.Url = requestUri;
+    request.ConnectTimeout = ConnectTimeout;
+    request.Timeout = WebRequestTimeout;
+    request.MaxBodyBytes = MaxWebBodyBytes;
     client->Get(request, [onDone = std::move(onDone), requestUri](Platform::HttpResponse response) {
         NetworkTimeReply result;
         if (!response.IsOk)
@@ -178,9 +197,13 @@ void TimeManager::GetDateTimeUsingUri(const std::string& requestUri, std::functi
         }
         if (const std::string* date = response.FindHeader("date"))
         {
-            result.Time = Platform::DateTime::ParseHttpDate(*date);
+            result.Time = ParseDateHeader(*date);
             if (!result.Time.has_value())
-                result.Fault = "the \"date\" header \"" + *date + "\" of " + requestUri + " is not an HTTP date";
+            {
+                // Quoted only in part: the header is the server's text, and may be of any length.
+                const std::string shown = date->size() <= MaxDateHeaderLength ? *date : date->substr(0, MaxDateHeaderLength) + "...";
+                result.Fault = "the \"date\" header \"" + shown + "\" of " + requestUri + " is not an HTTP date";
+            }
         }
         else
         {
@@ -192,9 +215,16 @@ void TimeManager::GetDateTimeUsingUri(const std::string& requestUri, std::functi
 
 std::optional<Platform::DateTime> TimeManager::ParseDaytimeReply(std::string_view reply)
 {
-    if (reply.size() < DaytimeClockOffset + DaytimeClockLength)
+    if (reply.size() < DaytimeClockOffset + DaytimeClockLength || reply.size() > MaxDaytimeReplyBytes)
         return std::nullopt;
     return Platform::DateTime::ParseDaytime(reply.substr(DaytimeClockOffset, DaytimeClockLength));
+}
+
+std::optional<Platform::DateTime> TimeManager::ParseDateHeader(std::string_view header)
+{
+    if (header.size() > MaxDateHeaderLength)
+        return std::nullopt;
+    return Platform::DateTime::ParseHttpDate(header);
 }
 
 bool TimeManager::IsInternetReachable() const

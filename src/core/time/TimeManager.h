@@ -3,10 +3,13 @@
 #include "src/frameworks/injection/IInitializable.h"
 #include "src/frameworks/injection/IInjectable.h"
 
+#include "platform/core/CancellationToken.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -30,8 +33,9 @@ namespace Game::Utils
 /// The outcome of one network-time request.
 struct NetworkTimeReply
 {
-    std::optional<Platform::DateTime> Time;  // UTC; empty when the request itself failed
-    /// Set when the server answered with something that is no time; the loop gives up on it.
+    std::optional<Platform::DateTime> Time;  // UTC; empty when the request failed
+    /// Set when the server answered with something that is no time: a failed attempt like any other,
+    /// worth a warning because it points at the endpoint rather than at the network.
     std::string Fault;
 };
 
@@ -48,10 +52,17 @@ class TimeManager final : public Platform::Object,
 {
 public:
     static constexpr int MaxRetriesCount = 10;
-    static constexpr std::uint16_t DaytimePort = 13;
     static constexpr double UnreachableWaitSeconds = 5.0;  // real seconds
     static constexpr double BeforeWebRequestWaitSeconds = 1.0;
     static constexpr double AfterFailedAttemptWaitSeconds = 5.0;
+    // A daytime reply is one line of about 50 bytes, and an HTTP date 29 characters: anything far longer
+    // is not what we asked for, and is refused before it costs memory or a long parse.
+    static constexpr std::size_t MaxDaytimeReplyBytes = 1024;
+    static constexpr std::size_t MaxDateHeaderLength = 64;
+    static constexpr std::size_t MaxWebBodyBytes = 16 * 1024;  // the body is never read; the sites send little
+    static constexpr std::chrono::milliseconds ConnectTimeout{3000};
+    static constexpr std::chrono::milliseconds DaytimeReadTimeout{3000};
+    static constexpr std::chrono::milliseconds WebRequestTimeout{6000};  // connecting included
 
     TimeManager();
     ~TimeManager() override;
@@ -66,6 +77,7 @@ public:
     /// Moves on to the next web endpoint and returns it: the first call gives the second endpoint.
     const std::string& GetNextServer();
     const std::string& NistServer() const { return nistServer; }
+    std::uint16_t NistPort() const { return nistPort; }
 
     Platform::Routine TryGetDateTimeFromInternet();
     /// One daytime-protocol request; the reply arrives on the main thread at a later frame.
@@ -74,12 +86,16 @@ public:
     void GetDateTimeUsingUri(const std::string& requestUri, std::function<void(NetworkTimeReply)> onDone);
 
     /// The NIST daytime format: a line feed, the five-digit Modified Julian Date, a space, then
-    /// "YY-MM-DD HH:MM:SS" and further fields.
+    /// "YY-MM-DD HH:MM:SS" and further fields. Empty for anything else, or a reply over the size cap.
     static std::optional<Platform::DateTime> ParseDaytimeReply(std::string_view reply);
+    /// An HTTP "date" header, "ddd, dd MMM yyyy HH:mm:ss 'GMT'" exactly. Empty for anything else.
+    static std::optional<Platform::DateTime> ParseDateHeader(std::string_view header);
 
 private:
     bool IsInternetReachable() const;
     void StoreAnswer(Platform::DateTime answer);
+    /// Real time, cut short by the quit: the loop must not sit out its waits after the game has quit.
+    static Platform::WaitUntil WaitRealSecondsUnlessCancelled(double seconds, Platform::CancellationToken token);
 
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;  // injected; the project's hub outlives this
     Platform::DateTime cachedDateTime;
@@ -88,6 +104,7 @@ private:
     int serverIndex = 0;
     int retriesCount = 0;
     std::string nistServer;
+    std::uint16_t nistPort = 0;
     std::vector<std::string> timeServers;
 
     Platform::Runtime* loopRuntime = nullptr;  // where the loop runs; stopped with this object

@@ -8,6 +8,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/TypeName.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenId.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/AlphaGroup.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,32 @@ namespace
 constexpr const char* BlockerName = "BackgroundBlocker";
 constexpr Platform::Color BlockerColor{0.0f, 0.0f, 0.0f, 0.75f};
 constexpr float BlockerFadeSeconds = 1.0f;  // game time
+
+// Before a screen goes: its objects are destroyed only at the end of the frame, and a tween or routine
+// left running until then (or a delayed call tagged with one of its components, which no destroy ends)
+// would call into a screen that is closed and about to be gone.
+void StopScreenWork(Platform::SceneObject& object)
+{
+    Platform::TweenManager* tweens = Platform::TweenManager::TryCurrent();
+    if (tweens != nullptr)
+    {
+        tweens->KillTarget(&object);
+        // Transform tweens (and rect slides) are keyed by the transform's own address.
+        tweens->KillTarget(static_cast<const void*>(&object.GetTransform()));
+    }
+    for (std::size_t i = 0; i < object.GetComponentCount(); ++i)
+    {
+        Platform::Component& component = object.GetComponentAt(i);
+        component.StopAllRoutines();
+        if (tweens != nullptr)
+        {
+            tweens->KillTarget(&component);
+            tweens->KillId(Platform::TweenId(component));
+        }
+    }
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i)
+        StopScreenWork(object.GetChild(i));
+}
 }  // namespace
 
 void UILayer::InitializeLayer(LayerInfo info, ScreenCreatedCallback onCreated, ScreenChangeQueue* changes)
@@ -285,9 +312,10 @@ void UILayer::ApplyClose(std::type_index type)
         CheckDestroyOnClose(type);
         return;
     }
-    // A hidden popup has nothing to close; refreshing the blocker for it would take the dimming away
-    // from the popups still open.
-    if (!screen->GetSceneObject().IsActiveSelf())
+    // Only a close that actually starts moves the blocker: a hidden popup has nothing to close, and one
+    // already closing has asked for its block and will give it back once. Refreshing for either would
+    // take the dimming away from the popups still open.
+    if (!screen->GetSceneObject().IsActiveSelf() || screen->IsClosing())
         return;
     RequestUIInteractionBlock.Invoke();
     // Before Close: a popup without a close transition is already hidden when Close returns.
@@ -314,8 +342,18 @@ void UILayer::CheckDestroyOnClose(std::type_index type)
     if (slot == nullptr || !layerInfo.Screens[slot->InfoIndex].DestroyOnClose)
         return;
     if (UIScreenBase* screen = slot->Instance.Get())
+    {
+        StopScreenWork(screen->GetSceneObject());
         Platform::Runtime::Current().Destroy(screen->GetSceneObject());
+    }
     slot->Instance.Reset();
+}
+
+void UILayer::OnDestroy()
+{
+    for (const ScreenSlot& slot : ScreensByType)
+        if (UIScreenBase* screen = slot.Instance.Get())
+            StopScreenWork(screen->GetSceneObject());
 }
 
 // ---- the dimming background -------------------------------------------------------------------------

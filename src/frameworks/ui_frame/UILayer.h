@@ -24,7 +24,7 @@ namespace Kestrane::UIFramework
 
 /// One layer of the frame: a child of the frame's canvas, stretched over it, whose screens are its
 /// direct children. It owns its screen instances, which live until it is destroyed unless their entry
-/// destroys them on close. A popup layer also keeps a dimming "BackgroundBlocker" directly under its top
+/// destroys them on close; either way a screen's tweens and routines are stopped before it goes. A popup layer also keeps a dimming "BackgroundBlocker" directly under its top
 /// popup, and raises RequestUIInteractionBlock / Unblock around its popups' transitions.
 ///
 /// Opens and closes asked while the frame is busy wait in the frame's change queue (see ScreenChangeQueue).
@@ -80,6 +80,9 @@ public:
 
     /// The handler of every created screen's CloseRequest.
     void OnCloseRequestedByScreen(std::type_index type);
+
+    /// The screens go with the layer: their tweens and routines are stopped first.
+    void OnDestroy() override;
 
 private:
     struct ScreenSlot

@@ -20,8 +20,8 @@ namespace Kestrane::UIFramework
 ///
 /// Open: refuses a record of another class (logged), does nothing when already open; otherwise
 /// activates the screen, OnOpening, plays animIn, and at its end OnOpened and the callback.
-/// Close: does nothing when hidden; otherwise OnClosing, plays animOut, and at its end hides the screen,
-/// OnClosed and the callback. Without a transition both finish before they return.
+/// Close: does nothing when hidden or already closing; otherwise OnClosing, plays animOut, and at its end
+/// hides the screen, OnClosed and the callback. Without a transition both finish before they return.
 template <class TProps = ScreenProperties>
 class UIScreen : public UIScreenBase
 {
@@ -57,14 +57,19 @@ public:
 
     void Close(TransitionCallback onTransitionCompleteCallback) override
     {
-        if (!GetSceneObject().IsActiveSelf())
+        // A second close while the first one plays would start animOut again: a fade ends the first run
+        // at once and then waits on a hidden object, so its callback came only at the next opening and
+        // closed that instead.
+        if (!GetSceneObject().IsActiveSelf() || m_isClosing)
             return;
+        m_isClosing = true;
         OnClosing();
         DoAnimation(animOut.Get(), MakeFinish(false, std::move(onTransitionCompleteCallback)), false);
     }
 
     bool IsVisible() const override { return m_isVisible; }
     bool IsShown() const override { return m_isShown; }
+    bool IsClosing() const override { return m_isClosing; }
     bool AcceptsProperties(const ScreenProperties& props) const override
     {
         if constexpr (std::is_same_v<TProps, ScreenProperties>)
@@ -131,6 +136,7 @@ private:
 
     void FinishClosing()
     {
+        m_isClosing = false;
         m_isShown = false;
         GetSceneObject().SetActive(false);
         m_isVisible = false;
@@ -139,6 +145,7 @@ private:
 
     bool m_isVisible = false;
     bool m_isShown = false;
+    bool m_isClosing = false;
 };
 
 }  // namespace Kestrane::UIFramework

@@ -50,6 +50,8 @@ public:
     virtual bool IsVisible() const = 0;
     /// From the moment the open transition has ended until the close transition has ended.
     virtual bool IsShown() const = 0;
+    /// From the start of a close until its transition has ended.
+    virtual bool IsClosing() const = 0;
     /// Whether Open would take these properties; a refused record opens nothing.
     virtual bool AcceptsProperties(const ScreenProperties& props) const = 0;
 

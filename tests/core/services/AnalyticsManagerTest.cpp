@@ -15,12 +15,21 @@
 #include "tests/core/services/ServicesRig.h"
 
 #include "platform/os/Culture.h"
+#include "platform/publisher/AnalyticsLog.h"
+#include "platform/publisher/LocalEngineAnalytics.h"
+#include "platform/publisher/LocalPublisher.h"
 #include "platform/publisher/RecordingEngineAnalytics.h"
+#include "platform/storage/Json.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -332,6 +341,20 @@ TEST_F(AnalyticsFixture, AdvertCountsReportThe10th50thAnd100th)
     EXPECT_EQ(manager.AnalyticsProviders().size(), 3u);
 }
 
+TEST_F(AnalyticsFixture, AdvertCountsAreFlushedWhenWritten)
+{
+    Start();
+    rig.store.SetInt("show_interstitial", 9);
+    rig.store.Flush();
+    rig.hub.Get<Signals::FinishInterstitial>().Dispatch();
+    rig.hub.Get<Signals::FinishRewarded>().Dispatch();
+
+    rig.store.DropUnflushed();  // what a quit before the next save would keep
+
+    EXPECT_EQ(rig.store.GetInt("show_interstitial"), 10);
+    EXPECT_EQ(rig.store.GetInt("show_rewarded"), 1);
+}
+
 TEST_F(AnalyticsFixture, TheCountContinuesFromTheStore)
 {
     rig.store.SetInt("show_interstitial", 9);
@@ -455,6 +478,119 @@ TEST_F(AnalyticsFixture, CustomEventsCarryTheirPropertiesInOrder)
         EXPECT_EQ(sent[i].Type, Platform::AnalyticsEventType::None);
         EXPECT_TRUE(sent[i].Context.empty());
     }
+}
+
+// The real publisher stand-in and engine sink writing analytics.jsonl in a fresh folder, the wallet
+// reporting to the real manager, and a level source scripted as the level manager will move.
+struct AnalyticsLogFixture : ::testing::Test
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("orbburst-analytics-" + std::to_string(::getpid()) + "-" +
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    Testing::ServicesRig rig;
+    std::unique_ptr<Platform::AnalyticsLog> log;
+    std::unique_ptr<Platform::LocalPublisher> publisher;
+    std::unique_ptr<Platform::LocalEngineAnalytics> engine;
+    FakeLevels levels;
+    AnalyticsManager manager;
+
+    void SetUp() override
+    {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "remote_config");
+        log = std::make_unique<Platform::AnalyticsLog>(folder, &rig.clock);
+        publisher = std::make_unique<Platform::LocalPublisher>(
+            Platform::LocalPublisherOptions{.DataFolder = folder, .RemoteConfigFolder = folder / "remote_config"}, *log);
+        engine = std::make_unique<Platform::LocalEngineAnalytics>(*log);
+        rig.runtime.SetService<Platform::PublisherService>(publisher.get());
+        rig.runtime.SetService<Platform::EngineAnalytics>(engine.get());
+        rig.itemTransactionReporter = &manager;
+        rig.AddOptional(levels);
+        rig.Start();
+        rig.container.Inject(&manager);
+        manager.Init();
+    }
+    void TearDown() override
+    {
+        rig.runtime.SetService<Platform::PublisherService>(&rig.publisher);
+        publisher.reset();
+        log.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    std::vector<Platform::JsonValue> Lines() const
+    {
+        std::ifstream file(folder / Platform::AnalyticsLog::FileName);
+        std::vector<Platform::JsonValue> lines;
+        for (std::string line; std::getline(file, line);)
+        {
+            Platform::JsonResult<Platform::JsonValue> parsed = Platform::Json::Parse(line);
+            EXPECT_TRUE(parsed.HasValue()) << line;
+            lines.push_back(parsed.Value);
+        }
+        return lines;
+    }
+    void Enter(GameState next) { rig.hub.Get<Signals::GameStateChangedSignal>().Dispatch(GameState::Playing, next); }
+};
+
+TEST_F(AnalyticsLogFixture, GameAndWalletEventsLandInTheAnalyticsLog)
+{
+    rig.playerData.Get<Data::InventorySuperData>().Set(Data::InventoryType::Coin, Utils::SuperNumber::ConvertToSuperNumber(100.0));
+    rig.playerData.Get<Data::UpgradeData>().Set(Data::UpgradeType::FireSpeed, 2);
+    levels.Level = 7;
+    Enter(GameState::StartPlay);
+    ASSERT_TRUE(rig.upgrades.Upgrade(Data::UpgradeType::FireSpeed, 1));  // 7 coins
+    rig.inventory.Add(Data::InventoryType::Diamond, Utils::SuperNumber::ConvertToSuperNumber(5.0), Inventory::ItemPlacement::game);
+    rig.score.AddScore(640);
+    levels.Level = 8;  // the level manager saves the next level before the state is entered
+    levels.Attempt = {.CollectedCoins = 42, .RevivesCount = 0, .LastReviveMode = ReviveMode::None};
+    Enter(GameState::LevelComplete);
+    Enter(GameState::GameOver);
+
+    const std::vector<Platform::JsonValue> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    const auto field = [&](std::size_t line, const char* key) { return lines[line].at(key).dump(); };
+    for (const Platform::JsonValue& line : lines)
+        EXPECT_EQ(line.at("utc"), rig.clock.UtcNow().UnixMilliseconds());
+
+    EXPECT_EQ(field(0, "event"), R"("game_started")");
+    EXPECT_EQ(field(0, "level"), R"("7")");
+    EXPECT_EQ(lines[0].at("properties").at("fire_speed"), 2);
+
+    EXPECT_EQ(field(1, "event"), R"("item_transaction")");
+    EXPECT_EQ(field(1, "transaction"), R"("out")");
+    EXPECT_EQ(field(1, "item_type"), R"("soft_currency")");
+    EXPECT_EQ(field(1, "item_name"), R"("Coin")");
+    EXPECT_EQ(field(1, "placement"), R"("upgrade_fire_speed")");
+    EXPECT_EQ(field(1, "currency"), R"("Coins")");
+    EXPECT_EQ(lines[1].at("units"), 7.0);
+    EXPECT_EQ(lines[1].at("balance"), 93.0);
+    EXPECT_EQ(field(1, "level"), R"("7")");
+
+    EXPECT_EQ(field(2, "event"), R"("item_transaction")");
+    EXPECT_EQ(field(2, "transaction"), R"("in")");
+    EXPECT_EQ(field(2, "item_type"), R"("hard_currency")");
+    EXPECT_EQ(field(2, "currency"), R"("Diamonds")");
+    EXPECT_EQ(field(2, "placement"), R"("game")");
+    EXPECT_EQ(lines[2].at("units"), 5.0);
+
+    EXPECT_EQ(field(3, "event"), R"("game_finished")");
+    EXPECT_EQ(lines[3].at("level_complete"), true);
+    EXPECT_EQ(field(3, "level"), R"("7")");
+    EXPECT_EQ(lines[3].at("score"), 640);
+    EXPECT_EQ(lines[3].at("properties").at("Level"), 7);
+    EXPECT_EQ(lines[3].at("properties").at("coins_earned"), 42);
+    EXPECT_EQ(lines[3].at("properties").at("balance_coins"), 93.0);
+
+    EXPECT_EQ(field(4, "event"), R"("game_finished")");
+    EXPECT_EQ(lines[4].at("level_complete"), false);
+    EXPECT_EQ(field(4, "level"), R"("8")");
+    EXPECT_EQ(lines[4].at("properties").dump(), R"({"Level":8})");
+
+    EXPECT_EQ(field(5, "source"), R"("engine")");
+    EXPECT_EQ(field(5, "name"), R"("gameOver")");
+    EXPECT_EQ(lines[5].at("properties").at("score"), 640);
+    EXPECT_EQ(lines[5].at("properties").at("bulletFrequencyUpgradesBought"), 3);
 }
 
 TEST_F(AnalyticsFixture, ADestroyedManagerNoLongerListens)

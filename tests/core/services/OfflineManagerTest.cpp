@@ -303,6 +303,20 @@ TEST_F(OfflineNetworkTimeFixture, ATrueAbsenceIsStillPaidOnNetworkTime)
     EXPECT_EQ(popup.Opened, 1);
 }
 
+TEST_F(OfflineFixture, APayoutTimeAheadOfNowPaysNothingAndDoesNotHoldBackTheNextAbsence)
+{
+    // Saved while the device clock ran a day ahead; the trusted clock is a day behind that.
+    Start(UnixSeconds(Now) + 24 * 60 * 60.0);
+    Enter(GameState::Waiting);
+    EXPECT_EQ(popup.Opened, 0);
+    EXPECT_EQ(static_cast<double>(manager.GetCoinsAvailable()), 0.0);
+
+    AwayFor(10);  // counted from leaving, not from the day-ahead time
+    EXPECT_EQ(static_cast<double>(manager.GetCoinsAvailable()), 29.0);
+    Enter(GameState::Waiting);
+    EXPECT_EQ(popup.Opened, 1);
+}
+
 TEST_F(OfflineFixture, ADestroyedManagerNoLongerListens)
 {
     {

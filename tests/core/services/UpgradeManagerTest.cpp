@@ -323,6 +323,23 @@ TEST(UpgradeManager, CheckFreeUpgradesWithdrawsKeepsOrWaits)
     }
 }
 
+TEST(UpgradeManager, ACooldownThatStartsAheadOfNowHasRunOut)
+{
+    // Saved while the device clock ran a day ahead; network time has since put the clock right. The offer
+    // must not wait a day for the clock to catch up.
+    ServicesRig rig;
+    rig.SetNow(At(2024, 3, 5, 12, 0, 0));
+    rig.Start();
+    SetLevel(rig, UpgradeType::FireSpeed, 3);
+    rig.publisher.SetRewardedVideoAvailable(true);
+    Offer(rig).CooldownStartTime = static_cast<double>(At(2024, 3, 6, 12, 0, 0).UnixSeconds());
+
+    rig.upgrades.CheckFreeUpgrades();
+
+    EXPECT_EQ(rig.upgrades.GetFreeUpgradeType(), UpgradeType::FireSpeed);
+    EXPECT_EQ(Offer(rig).CooldownStartTime, static_cast<double>(At(2024, 3, 5, 12, 0, 0).UnixSeconds()));
+}
+
 struct OfferDraw
 {
     UpgradeType Offered;

@@ -133,6 +133,24 @@ TEST_F(GameTimeFixture, ElapsedTimeConversions)
     EXPECT_DOUBLE_EQ(gameTime->GetHoursFromNow(2), now + 7200.0);
 }
 
+TEST_F(GameTimeFixture, AtLeastSoLongSinceCountsATimeAheadOfNowAsPassed)
+{
+    const double now = gameTime->UnscaledTimestamp();
+    struct Case
+    {
+        double SecondsAgo;  // negative: ahead of now, as after network time moved the clock back
+        double Needed;
+        bool Passed;
+    };
+    const Case cases[] = {
+        {299.5, 300.0, false}, {300.0, 300.0, true}, {86400.0, 300.0, true},
+        {0.0, 0.0, true},      {0.0, 1.0, false},    {-0.5, 300.0, true},
+        {-86400.0, 300.0, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gameTime->HasSecondsPassedSince(now - c.SecondsAgo, c.Needed), c.Passed) << c.SecondsAgo << " " << c.Needed;
+}
+
 TEST(GameTime, DisplayTime)
 {
     struct Case

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -93,6 +94,12 @@ TEST_F(TimeManagerFixture, TheDaytimeServerAnswersFirst)
     ASSERT_EQ(tcp.Requests().size(), 1u);
     EXPECT_EQ(tcp.Requests()[0].Host, "daytime.test");
     EXPECT_EQ(tcp.Requests()[0].Port, 13);
+    // Bounded in time and size: a hostile or broken server cannot hold a worker or fill memory.
+    EXPECT_EQ(tcp.Requests()[0].MaxReplyBytes, 1024u);
+    EXPECT_GT(tcp.Requests()[0].ConnectTimeout.count(), 0);
+    EXPECT_LE(tcp.Requests()[0].ConnectTimeout, std::chrono::milliseconds(5000));
+    EXPECT_GT(tcp.Requests()[0].ReadTimeout.count(), 0);
+    EXPECT_LE(tcp.Requests()[0].ReadTimeout, std::chrono::milliseconds(5000));
     EXPECT_TRUE(http.Requests().empty());
     EXPECT_EQ(signalCount, 1);
 
@@ -132,6 +139,10 @@ TEST_F(TimeManagerFixture, AFailedDaytimeRequestFallsBackToTheSecondWebEndpointA
     EXPECT_EQ(WebRequests(), std::vector<std::string>{"https://second.test/"});
     EXPECT_EQ(timeManager->DateTime(), At(2023, 5, 14, 10, 20, 30));
     EXPECT_EQ(signalCount, 1);
+    const Platform::HttpRequest& request = http.Requests()[0];
+    EXPECT_LE(request.MaxBodyBytes, 64u * 1024u);
+    EXPECT_GT(request.ConnectTimeout.count(), 0);
+    EXPECT_LE(request.Timeout, std::chrono::milliseconds(10000));
 }
 
 TEST_F(TimeManagerFixture, TenFailedAttemptsLeaveTheDeviceClockForTheRun)
@@ -183,41 +194,88 @@ TEST_F(TimeManagerFixture, CancellationWhileAReplyIsOnItsWayStopsTheLoop)
     EXPECT_TRUE(http.Requests().empty());
 }
 
-TEST_F(TimeManagerFixture, CancellationWhileOfflineStopsTheLoop)
+// Each wait of the loop, with the quit coming in the middle of it: the loop ends then, not when the wait
+// would have, so nothing is asked after the quit and the routine is gone at once.
+TEST_F(TimeManagerFixture, CancellationEndsEveryWaitAtOnce)
 {
-    reachability.SetReachable(false);
-    timeManager->Init();
-    runtime.RunFrames(5);
-    CancellationRoot::Cancel();
-    reachability.SetReachable(true);
-    RunSeconds(30);
+    struct Case
+    {
+        const char* Name;
+        bool IsReachable;
+        double CancelAfterSeconds;  // from the start of the loop; each lands inside one wait
+        std::size_t WebRequests;    // asked before the quit
+    };
+    const Case cases[] = {
+        {"offline wait", false, 2.0, 0},
+        {"wait before the web request", true, 0.5, 0},
+        {"wait after a failed attempt", true, 3.0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        CancellationRoot::ResetForTests();
+        Platform::ScriptedTcpClient daytime{runtime};
+        Platform::ScriptedHttpClient web{runtime};
+        runtime.SetService<Platform::TcpClient>(&daytime);
+        runtime.SetService<Platform::HttpClient>(&web);
+        reachability.SetReachable(c.IsReachable);
+        auto manager = std::make_unique<TimeManager>();
+        manager->Init();
 
-    EXPECT_TRUE(tcp.Requests().empty());
-    EXPECT_FALSE(timeManager->IsCached());
+        RunSeconds(c.CancelAfterSeconds);
+        ASSERT_EQ(web.Requests().size(), c.WebRequests);
+        CancellationRoot::Cancel();
+        runtime.RunFrames(2);
+        EXPECT_EQ(runtime.Routines().RunningCount(), 0u);
+        reachability.SetReachable(true);
+        RunSeconds(30);
+        EXPECT_EQ(web.Requests().size(), c.WebRequests);
+        EXPECT_EQ(daytime.Requests().size(), c.IsReachable ? 1u : 0u);
+        EXPECT_FALSE(manager->IsCached());
+        manager.reset();
+        runtime.SetService<Platform::TcpClient>(&tcp);
+        runtime.SetService<Platform::HttpClient>(&http);
+    }
 }
 
 struct WebReplyFaultFixture : TimeManagerFixture, ::testing::WithParamInterface<std::vector<Platform::HttpHeader>>
 {
 };
 
-TEST_P(WebReplyFaultFixture, AWebReplyWithoutAUsableDateEndsTheLoopWithAnError)
+TEST_P(WebReplyFaultFixture, AWebReplyWithoutAUsableDateIsAFailedAttemptAndTheLoopGoesOn)
 {
     http.ScriptHeaders(GetParam());
+    tcp.ScriptFailure("connection refused");
+    tcp.ScriptReply(DaytimeReply);
     timeManager->Init();
     RunSeconds(40);
 
-    EXPECT_FALSE(timeManager->IsCached());
-    EXPECT_EQ(tcp.Requests().size(), 1u);
+    EXPECT_TRUE(timeManager->IsCached());
+    EXPECT_EQ(tcp.Requests().size(), 2u);  // the answer is the second attempt's daytime reply
     EXPECT_EQ(http.Requests().size(), 1u);
     ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Error);
-    EXPECT_EQ(log.Lines()[0].Text.rfind("[TimeManager] Network time loop ended: ", 0), 0u);
-    EXPECT_EQ(timeManager->DateTime(), deviceClock.UtcNow());
+    EXPECT_EQ(log.Lines()[0].Level, Platform::LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[0].Text.rfind("[TimeManager] ", 0), 0u);
+    EXPECT_LT(log.Lines()[0].Text.size(), 200u) << "the server's text is quoted in part only";
+    EXPECT_EQ(signalCount, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeManager, WebReplyFaultFixture,
                          ::testing::Values(std::vector<Platform::HttpHeader>{{"Content-Type", "text/plain"}},
-                                           std::vector<Platform::HttpHeader>{{"date", "yesterday"}}));
+                                           std::vector<Platform::HttpHeader>{{"date", "yesterday"}},
+                                           std::vector<Platform::HttpHeader>{{"Date", "Sun, 14 May 2023 10:20:30 UTC"}},
+                                           std::vector<Platform::HttpHeader>{{"date", std::string(100000, 'x')}}));
+
+TEST_F(TimeManagerFixture, TenAttemptsWhoseWebRepliesHaveNoDateEndTheLoopQuietlyButForTheirWarnings)
+{
+    http.SetDefaultResponse({.IsOk = true, .StatusCode = 200, .Headers = {}, .Body = {}, .Error = {}});
+    timeManager->Init();
+    RunSeconds(10 * 6.2 + 30);
+    EXPECT_EQ(tcp.Requests().size(), 10u);
+    EXPECT_EQ(http.Requests().size(), 10u);
+    EXPECT_FALSE(timeManager->IsCached());
+    EXPECT_EQ(log.Count("has no \"date\" header"), 10u);
+}
 
 TEST_F(TimeManagerFixture, WithoutASignalHubTheTimeIsStillKept)
 {
@@ -251,6 +309,12 @@ TEST(TimeManager, DaytimeReplies)
         {"\n33282 50-01-01 00:00:00 00 0 0 0.0 UTC(NIST) *", At(1950, 1, 1, 0, 0, 0)},
         {"\n60000 23-05-14 10:20:3", std::nullopt},  // too short
         {"\n60000 23-02-30 10:20:30", std::nullopt},  // no such day
+        {"\n60000 23-13-01 10:20:30", std::nullopt},  // no such month
+        {"\n60000 23-05-14 24:00:00", std::nullopt},
+        {"\n60000 23/05/14 10:20:30", std::nullopt},
+        {"\n60000 23-05-14T10:20:30", std::nullopt},
+        {"\n60000 2023-05-14 10:20", std::nullopt},
+        {"\n60000 +3-05-14 10:20:30", std::nullopt},
         {"60000 23-05-14 10:20:30 50", std::nullopt},  // no leading line feed: the clock is misplaced
         {"", std::nullopt},
     };
@@ -258,6 +322,44 @@ TEST(TimeManager, DaytimeReplies)
     {
         SCOPED_TRACE(c.Reply);
         EXPECT_EQ(TimeManager::ParseDaytimeReply(c.Reply), c.Expected);
+    }
+
+    // A good line followed by more than the cap allows is no daytime reply.
+    std::string padded = std::string(DaytimeReply) + std::string(TimeManager::MaxDaytimeReplyBytes, ' ');
+    EXPECT_FALSE(TimeManager::ParseDaytimeReply(padded).has_value());
+    padded.resize(TimeManager::MaxDaytimeReplyBytes);
+    EXPECT_EQ(TimeManager::ParseDaytimeReply(padded), At(2023, 5, 14, 10, 20, 30));
+}
+
+TEST(TimeManager, DateHeaders)
+{
+    struct Case
+    {
+        std::string Header;
+        std::optional<Platform::DateTime> Expected;
+    };
+    const Case cases[] = {
+        {HttpDate, At(2023, 5, 14, 10, 20, 30)},
+        {"Mon, 29 Feb 2016 23:59:59 GMT", At(2016, 2, 29, 23, 59, 59)},
+        {"Sat, 01 Jan 2000 00:00:00 GMT", At(2000, 1, 1, 0, 0, 0)},
+        {"Mon, 14 May 2023 10:20:30 GMT", std::nullopt},  // the 14th was a Sunday
+        {"Sun, 14 May 2023 10:20:30 UTC", std::nullopt},
+        {"Sun, 14 May 2023 10:20:30 +0000", std::nullopt},
+        {"Sunday, 14-May-23 10:20:30 GMT", std::nullopt},  // the obsolete long form
+        {"Sun May 14 10:20:30 2023", std::nullopt},          // asctime
+        {"Sun, 14 May 2023 10:20:30 GMT ", std::nullopt},
+        {"sun, 14 MAY 2023 10:20:30 GMT", At(2023, 5, 14, 10, 20, 30)},  // names match in any case
+        {"Sun, 4 May 2023 10:20:30 GMT", std::nullopt},
+        {"Tue, 30 Feb 2023 10:20:30 GMT", std::nullopt},
+        {"2023-05-14T10:20:30Z", std::nullopt},
+        {"", std::nullopt},
+        {std::string(HttpDate) + std::string(TimeManager::MaxDateHeaderLength, ' '), std::nullopt},
+        {std::string(1 << 20, 'S'), std::nullopt},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Header.substr(0, 40));
+        EXPECT_EQ(TimeManager::ParseDateHeader(c.Header), c.Expected);
     }
 }
 
@@ -277,13 +379,33 @@ TEST(NetworkTimeSettings, TheShippedAssetNamesThreePublicServers)
 
 TEST(NetworkTimeSettings, AnAssetWithoutEndpointsKeepsTheBuiltInServers)
 {
+    const char* const texts[] = {
+        R"({"NistServer":"x.test","TimeServers":[]})",
+        R"({"NistServer":"x.test","NistPort":0,"TimeServers":["https://y.test/"]})",
+        R"({"NistServer":"x.test","NistPort":70000,"TimeServers":["https://y.test/"]})",
+    };
+    for (const char* text : texts)
+    {
+        SCOPED_TRACE(text);
+        Platform::Runtime runtime;
+        Platform::LogCapture log;
+        runtime.GetResources().RegisterText("NetworkTimeSettings", text);
+        const NetworkTimeSettings settings = NetworkTimeSettings::Load();
+        EXPECT_EQ(settings.NistServer, NetworkTimeSettings{}.NistServer);
+        EXPECT_EQ(settings.NistPort, 13);
+        EXPECT_EQ(settings.TimeServers, NetworkTimeSettings{}.TimeServers);
+        EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[TimeManager] The asset \"NetworkTimeSettings\""));
+    }
+}
+
+TEST(NetworkTimeSettings, TheDaytimePortIsThatOfTheAssetOrThirteen)
+{
     Platform::Runtime runtime;
-    Platform::LogCapture log;
-    runtime.GetResources().RegisterText("NetworkTimeSettings", R"({"NistServer":"x.test","TimeServers":[]})");
-    const NetworkTimeSettings settings = NetworkTimeSettings::Load();
-    EXPECT_EQ(settings.NistServer, NetworkTimeSettings{}.NistServer);
-    EXPECT_EQ(settings.TimeServers, NetworkTimeSettings{}.TimeServers);
-    EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "[TimeManager] The asset \"NetworkTimeSettings\""));
+    runtime.GetResources().RegisterText("NetworkTimeSettings",
+                                        R"({"NistServer":"x.test","NistPort":1313,"TimeServers":["https://y.test/"]})");
+    EXPECT_EQ(NetworkTimeSettings::Load().NistPort, 1313);
+    runtime.GetResources().RegisterText("NetworkTimeSettings", R"({"NistServer":"x.test","TimeServers":["https://y.test/"]})");
+    EXPECT_EQ(NetworkTimeSettings::Load().NistPort, 13);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "src/frameworks/ui_frame/transitions/LegacyAnimationScreenTransition.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/AnimationClip.h"
 #include "platform/render/ClipPlayer.h"
+
+#include <algorithm>
 
 namespace Pelacor::UI::Navbar
 {
@@ -21,18 +24,33 @@ void LegacyAnimationScreenTransition::Animate(Platform::Transform& target, Callb
             onTransitionCompleteCallback();
         return;
     }
+    // Driven from here on real time rather than stepped by the player on game time; so the player itself
+    // is left stopped, or it would move the clip a second time each frame.
+    player->Stop();
     player->SetClip(clip);
     pendingCallback = std::move(onTransitionCompleteCallback);
-    const float length = player->GetLength();
-    player->SetTime(playReverse ? length : 0.0f);
+    const float length = ClampTime(player->GetLength());
     player->SetSpeed(playReverse ? -1.0f : 1.0f);
-    player->Play();
-    StartRoutine(WaitForClip(length));
+    player->SetTime(playReverse ? length : 0.0f);
+    player->Sample();
+    StartRoutine(PlayClip(Platform::WeakRef<Platform::ClipPlayer>(player), length, playReverse));
 }
 
-Platform::Routine LegacyAnimationScreenTransition::WaitForClip(float seconds)
+Platform::Routine LegacyAnimationScreenTransition::PlayClip(Platform::WeakRef<Platform::ClipPlayer> player, float length,
+                                                           bool reverse)
 {
-    co_await Platform::WaitSeconds(seconds);
+    float played = 0.0f;
+    while (played < length)
+    {
+        co_await Platform::NextFrame{};
+        played += Platform::Runtime::Current().GetClock().UnscaledDeltaTime();
+        if (Platform::ClipPlayer* target = player.Get())
+        {
+            const float at = std::min(played, length);
+            target->SetTime(reverse ? length - at : at);
+            target->Sample();
+        }
+    }
     FinishRun();
 }
 

@@ -3,19 +3,21 @@
 #include "src/frameworks/ui_frame/UITransition.h"
 
 #include "platform/core/Routine.h"
+#include "platform/core/WeakRef.h"
 
 #include <memory>
 
 namespace Platform
 {
 class AnimationClip;
+class ClipPlayer;
 }
 
 namespace Pelacor::UI::Navbar
 {
 
-/// Plays one clip on the screen's clip player, forwards or reversed, and finishes after the clip's
-/// length in game time.
+/// Plays one clip on the screen's clip player, forwards or reversed, on real time, and finishes after
+/// the clip's length.
 class LegacyAnimationScreenTransition final : public Kestrane::UIFramework::UITransition
 {
 public:
@@ -26,7 +28,7 @@ public:
     void Animate(Platform::Transform& target, Callback onTransitionCompleteCallback) override;
 
 private:
-    Platform::Routine WaitForClip(float seconds);
+    Platform::Routine PlayClip(Platform::WeakRef<Platform::ClipPlayer> player, float length, bool reverse);
     void FinishRun();
 
     Callback pendingCallback;

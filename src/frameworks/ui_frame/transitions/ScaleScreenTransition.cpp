@@ -26,14 +26,15 @@ void ScaleScreenTransition::Animate(Platform::Transform& target, Callback onTran
             onTransitionCompleteCallback();
         return;
     }
+    const float length = ClampTime(duration);
     Platform::UI::AlphaGroup* group = object.GetComponent<Platform::UI::AlphaGroup>();
     if (doFade)
     {
         if (group == nullptr)
             group = &object.AddComponent<Platform::UI::AlphaGroup>();
         // From wherever the alpha stands: a screen reopened mid-fade does not flash.
-        Platform::UI::UiTweens::Fade(*group, isOutAnimation ? 0.0f : 1.0f, duration * fadeDurationPercent)
-            .SetTimeMode(Platform::TimeMode::Scaled);
+        Platform::UI::UiTweens::Fade(*group, isOutAnimation ? 0.0f : 1.0f, ClampTime(length * fadeDurationPercent))
+            .SetTimeMode(Platform::TimeMode::Real);
     }
     Platform::TweenManager::Current().KillTarget(Platform::UI::UiTweens::KeyOf(*rect));
 
@@ -52,7 +53,7 @@ void ScaleScreenTransition::Animate(Platform::Transform& target, Callback onTran
 
     if (isOutAnimation)
     {
-        Platform::TransformTweens::Scale(target, Platform::Vector3::Zero(), duration)
+        Platform::TransformTweens::Scale(target, Platform::Vector3::Zero(), length)
             .SetEase(ease)
             .SetTimeMode(Platform::TimeMode::Real)
             .OnComplete(std::move(cleanUp));
@@ -60,8 +61,8 @@ void ScaleScreenTransition::Animate(Platform::Transform& target, Callback onTran
     }
     target.SetLocalScale({0.0f, 0.02f, 0.0f});
     Platform::Sequence::Create()
-        .Append(Platform::TransformTweens::ScaleX(target, 1.0f, duration * xYSplit).SetEase(ease))
-        .Append(Platform::TransformTweens::ScaleY(target, 1.0f, duration - xYSplit).SetEase(ease))
+        .Append(Platform::TransformTweens::ScaleX(target, 1.0f, ClampTime(length * xYSplit)).SetEase(ease))
+        .Append(Platform::TransformTweens::ScaleY(target, 1.0f, ClampTime(length - xYSplit)).SetEase(ease))
         .SetTimeMode(Platform::TimeMode::Real)
         .SetTarget(Platform::TweenTarget(target))
         .OnComplete(std::move(cleanUp));

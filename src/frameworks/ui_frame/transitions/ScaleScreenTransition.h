@@ -9,7 +9,8 @@ namespace Pelacor::UI::Navbar
 
 /// Opens a screen by growing it first across (x over `duration` * `xYSplit`) and then upwards (y over
 /// `duration` - `xYSplit`), or closes it by shrinking it to nothing over `duration`, on real time.
-/// With `doFade` the screen's alpha group fades as well, on game time.
+/// With `doFade` the screen's alpha group fades as well. A step that comes out below 0 s (a `duration`
+/// shorter than `xYSplit`) takes no time.
 class ScaleScreenTransition final : public Kestrane::UIFramework::UITransition
 {
 public:

@@ -29,7 +29,7 @@ void SimpleFadeTransition::Animate(Platform::Transform& target, Callback onTrans
     startAlpha = fadeOut ? 1.0f : 0.0f;
     endAlpha = fadeOut ? 0.0f : 1.0f;
     currentCallback = std::move(onTransitionCompleteCallback);
-    timer = fadeDuration;
+    timer = ClampTime(fadeDuration);
     group->SetAlpha(startAlpha);
     animating = true;
 }
@@ -41,9 +41,9 @@ void SimpleFadeTransition::Update()
     Platform::UI::AlphaGroup* group = canvasGroup.Get();
     if (timer > 0.0f)
     {
-        timer -= Platform::Runtime::Current().GetClock().DeltaTime();
-        // A zero duration never gets here with a positive timer, so the division is safe.
-        const float t = Platform::Mathf::Clamp01(timer / fadeDuration);
+        timer -= Platform::Runtime::Current().GetClock().UnscaledDeltaTime();
+        // Guarded: the duration may have been changed to 0 while this fade runs.
+        const float t = fadeDuration > 0.0f ? Platform::Mathf::Clamp01(timer / fadeDuration) : 0.0f;
         if (group != nullptr)
             group->SetAlpha(endAlpha + (startAlpha - endAlpha) * t);
         return;

@@ -12,9 +12,8 @@ class AlphaGroup;
 namespace Pelacor::UI
 {
 
-/// Fades the screen's alpha group in (or out) over `fadeDuration` seconds of game time, so the fade
-/// stops while the game is paused. It ends with the alpha at 1 either way: a faded-out screen is hidden
-/// by its close right after.
+/// Fades the screen's alpha group in (or out) over `fadeDuration` seconds of real time. It ends with the
+/// alpha at 1 either way: a faded-out screen is hidden by its close right after.
 class SimpleFadeTransition final : public Kestrane::UIFramework::UITransition
 {
 public:

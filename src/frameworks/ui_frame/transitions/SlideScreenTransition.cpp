@@ -44,6 +44,7 @@ void SlideScreenTransition::Animate(Platform::Transform& target, Callback onTran
             onTransitionCompleteCallback();
         return;
     }
+    const float length = ClampTime(duration);
     const Platform::Vector2 restPosition = rect->GetAnchoredPosition();
     const Platform::Vector2 offset = OffsetFor(origin, *rect);
     rect->SetAnchoredPosition(isOutAnimation ? Platform::Vector2::Zero() : offset);
@@ -54,13 +55,13 @@ void SlideScreenTransition::Animate(Platform::Transform& target, Callback onTran
     {
         if (group == nullptr)
             group = &object.AddComponent<Platform::UI::AlphaGroup>();
-        Platform::UI::UiTweens::Fade(*group, isOutAnimation ? 0.0f : 1.0f, duration * fadeDurationPercent)
-            .SetTimeMode(Platform::TimeMode::Scaled);
+        Platform::UI::UiTweens::Fade(*group, isOutAnimation ? 0.0f : 1.0f, ClampTime(length * fadeDurationPercent))
+            .SetTimeMode(Platform::TimeMode::Real);
     }
 
     Platform::UI::RectTransform* slid = rect;
     Platform::WeakRef<Platform::UI::AlphaGroup> fade(group);
-    Platform::UI::UiTweens::AnchorPos(*rect, isOutAnimation ? offset : Platform::Vector2::Zero(), duration, true)
+    Platform::UI::UiTweens::AnchorPos(*rect, isOutAnimation ? offset : Platform::Vector2::Zero(), length, true)
         .SetEase(ease)
         .SetTimeMode(Platform::TimeMode::Real)
         .OnComplete([callback = std::move(onTransitionCompleteCallback), slid, restPosition, fade]() mutable {

@@ -18,7 +18,7 @@ enum class Position
 };
 
 /// Slides a screen in from one side by its own width or height (or out towards it) over `duration`
-/// seconds of real time, in whole canvas units. With `doFade` the alpha group fades too, on game time.
+/// seconds of real time, in whole canvas units. With `doFade` the alpha group fades too.
 /// The screen's anchored position is put back when the slide ends.
 class SlideScreenTransition final : public Kestrane::UIFramework::UITransition
 {
