@@ -29,6 +29,7 @@
 #include "platform/core/SystemWallClock.h"
 #include "platform/input/Input.h"
 #include "platform/publisher/AnalyticsLog.h"
+#include "platform/publisher/LocalEngineAnalytics.h"
 #include "platform/publisher/LocalPublisher.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/FrameRenderer.h"
@@ -87,6 +88,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
                             : std::make_unique<Platform::SqliteKeyValueStore>(m_settings.DataDir / "orbburst.db");
     m_clock = options.Clock ? std::move(options.Clock) : std::make_unique<Platform::SystemWallClock>();
     m_analyticsLog = std::make_unique<Platform::AnalyticsLog>(m_settings.DataDir, m_clock.get());
+    m_engineAnalytics = std::make_unique<Platform::LocalEngineAnalytics>(*m_analyticsLog);
     if (options.Publisher)
     {
         m_publisher = std::move(options.Publisher);
@@ -140,6 +142,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_runtime->SetService<Platform::FontLibrary>(m_fonts.get());
     m_runtime->SetService<Platform::FrameRenderer>(m_renderer.get());
     m_runtime->SetService<Platform::PublisherService>(m_publisher.get());
+    m_runtime->SetService<Platform::EngineAnalytics>(m_engineAnalytics.get());
     m_runtime->SetService<Platform::SystemLocale>(m_locale.get());
     m_runtime->SetService<Platform::Haptics>(m_haptics.get());
     m_runtime->SetService<Platform::Localization>(m_localization.get());

@@ -13,6 +13,7 @@ class Input;
 class KeyValueStore;
 class AnalyticsLog;
 class PublisherService;
+class EngineAnalytics;
 class Haptics;
 class LocalNotifications;
 class NetWorkers;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<Platform::WallClock> m_clock;
     std::unique_ptr<Platform::AnalyticsLog> m_analyticsLog;
     std::unique_ptr<Platform::PublisherService> m_publisher;
+    std::unique_ptr<Platform::EngineAnalytics> m_engineAnalytics;
     std::unique_ptr<Platform::SystemLocale> m_locale;
     std::unique_ptr<Platform::Localization> m_localization;
     std::unique_ptr<Platform::Haptics> m_haptics;

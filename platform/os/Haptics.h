@@ -16,14 +16,15 @@ enum class HapticPreset
     Failure,
 };
 
-/// The vibration presets. A desktop cannot vibrate, so this counts what would have played: bullet hits
-/// play presets every few frames, and counters keep that free of allocation however long a run lasts.
+/// The vibration presets. A desktop cannot vibrate, so this counts what would have played and logs it
+/// at debug level: bullet hits play presets every few frames, and counters and fixed log lines keep that
+/// free of allocation however long a run lasts.
 class Haptics final
 {
 public:
     static constexpr std::size_t PresetCount = 5;
 
-    /// The player's vibration setting; while off, presets are ignored and not counted.
+    /// The player's vibration setting; while off, presets are ignored: neither counted nor logged.
     void SetEnabled(bool enabled) { m_isEnabled = enabled; }
     bool IsEnabled() const { return m_isEnabled; }
 

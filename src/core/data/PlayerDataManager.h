@@ -88,13 +88,7 @@ public:
         return std::string(PREFIX) + Platform::TypeName::Short<T>();
     }
 
-    /// Where the unreadable text of a record is kept.
-    template <PlayerDataRecord T>
-    static std::string CorruptKeyOf()
-    {
-        return KeyOf<T>() + std::string(CorruptSuffix);
-    }
-
+    /// The key of a record + this keeps the record's text that could not be read.
     static constexpr std::string_view CorruptSuffix = ".corrupt";
 
 private:

@@ -182,7 +182,8 @@ bool UpgradeManager::Upgrade(UpgradeType type, int amount)
     if (amount < 1)
         return false;
     const int old = GetUpgradeLevel(type);
-    const std::optional<SuperNumber> price = PriceOfLevels(old, amount, inventoryManager->Get(Data::InventoryType::Coin));
+    const SuperNumber coins = inventoryManager->Get(Data::InventoryType::Coin);
+    const std::optional<SuperNumber> price = PriceOfLevels(old, amount, coins);
     if (!price.has_value())
         return false;
     inventoryManager->Add(Data::InventoryType::Coin, -*price, GetTypePlacement(type));

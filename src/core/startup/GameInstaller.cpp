@@ -6,6 +6,25 @@
 #include "src/core/data/DataMigration.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/services/LocalizationManager.h"
+#include "src/core/levels/LevelManager.h"
+#include "src/core/services/AnalyticsManager.h"
+#include "src/core/services/InventoryManager.h"
+#include "src/core/services/OfflineManager.h"
+#include "src/core/services/PauseController.h"
+#include "src/core/services/PlayerStatsManager.h"
+#include "src/core/services/ScoreManager.h"
+#include "src/core/services/SlowMotionManager.h"
+#include "src/core/services/StatManager.h"
+#include "src/core/services/UpgradeManager.h"
+#include "src/meta/themes/BeatLevelX.h"
+#include "src/meta/themes/BlastXBalls.h"
+#include "src/meta/themes/PassXScore.h"
+#include "src/meta/themes/PlayXConsecutiveDays.h"
+#include "src/meta/themes/PlayXGames.h"
+#include "src/meta/themes/ThemeManager.h"
+#include "src/meta/themes/UpgradeCoinMultiplierToX.h"
+#include "src/meta/themes/UpgradeFirePowerToX.h"
+#include "src/meta/themes/UpgradeFireSpeedToX.h"
 #include "src/core/startup/GameLoader.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
@@ -78,9 +97,28 @@ void GameInstaller::BindServices()
     FromNew<Config::RemoteConfigsManager>();   // 2
     FromNew<Data::PlayerDataManager>();        // 3
     FromNew<Data::DataMigration>();            // 4
+    FromNew<Scores::ScoreManager>();           // 5
+    FromNew<Inventory::InventoryManager>();    // 6
+    FromNew<PlayerStats::PlayerStatsManager>();  // 7
+    FromNew<Upgrades::UpgradeManager>();       // 8
+    FromNewComponent<ThemeManager>();          // 9
+    FromNew<Stats::StatManager>();             // 11
+    FromNew<Stats::AnalyticsManager>();        // 12
+    FromNewComponent<Levels::LevelManager>();  // 13
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
+    FromNew<SlowMotion::SlowMotionManager>();  // 43
+    FromNew<Offline::OfflineManager>();        // 44
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
+    FromNewComponent<Pause::PauseController>();  // 52
+    FromNew<BeatLevelX>();                     // 66
+    FromNew<BlastXBalls>();
+    FromNew<PassXScore>();
+    FromNew<PlayXGames>();
+    FromNew<PlayXConsecutiveDays>();
+    FromNew<UpgradeFirePowerToX>();
+    FromNew<UpgradeFireSpeedToX>();
+    FromNew<UpgradeCoinMultiplierToX>();       // 73
     BindObject(uiSettings.BuildUIFrame());     // 76
     if (localizationManagerTemplate != nullptr)  // 81
         BindObject(*Platform::Runtime::Current().Instantiate(*localizationManagerTemplate).GetComponent<Utils::LocalizationManager>());

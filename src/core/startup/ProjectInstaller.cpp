@@ -1,5 +1,7 @@
 #include "src/core/startup/ProjectInstaller.h"
 
+#include "src/core/services/ApplicationFocusListener.h"
+#include "src/core/services/ApplicationPauseListener.h"
 #include "src/core/time/GameTime.h"
 #include "src/core/time/TimeManager.h"
 #include "src/frameworks/signals/SignalHub.h"
@@ -20,6 +22,8 @@ Platform::Routine ProjectInstaller::Setup()
     FromNew<Kestrane::SignalHub::SignalHub>();
     FromNewComponent<Utils::GameTime>();
     FromNew<Utils::TimeManager>();
+    FromNewComponent<Pause::ApplicationPauseListener>();
+    FromNewComponent<Pause::ApplicationFocusListener>();
     co_return;
 }
 

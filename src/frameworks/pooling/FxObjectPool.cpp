@@ -147,7 +147,8 @@ void FxObjectPool::Push(FxObject& fxObject)
     if (fxObject.m_isOnPoolStack)
     {
         // Stacked twice, it would be spawned twice at once and one of the two spawns lost.
-        Platform::Log::Warning("FxObjectPool: '" + object.GetName() + "' is already in its pool; the second push is ignored");
+        Platform::Log::Warning("FxObjectPool: '" + object.GetName() +
+                               "' is already in its pool; the second push is ignored");
         return;
     }
     fxObject.m_isOnPoolStack = true;
@@ -159,7 +160,8 @@ void FxObjectPool::DestroyInstance(FxObject& fx)
 {
     fx.m_isOnPoolStack = false;
     Platform::Runtime::Current().Destroy(fx.GetSceneObject());
-    std::erase_if(m_instances, [&fx](const Platform::WeakRef<FxObject>& registered) { return registered.Raw() == &fx; });
+    std::erase_if(m_instances,
+                  [&fx](const Platform::WeakRef<FxObject>& registered) { return registered.Raw() == &fx; });
     OnInstanceDisposed().Invoke(fx);
 }
 

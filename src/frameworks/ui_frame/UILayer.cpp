@@ -292,8 +292,9 @@ void UILayer::ApplyOpen(std::type_index type, const PropertiesPtr& properties, b
     Platform::Tween::DelayedCall(delay, [self, opened] {
         UILayer* layer = self.Get();
         UIScreenBase* target = opened.Get();
-        // A popup closed during the wait gets no dimming: an orphan blocker would swallow every touch.
-        if (layer == nullptr || target == nullptr || !target->IsVisible())
+        // A popup closed (or closing) during the wait gets no dimming: an orphan blocker would swallow
+        // every touch.
+        if (layer == nullptr || target == nullptr || !target->IsVisible() || target->IsClosing())
             return;
         layer->ShowBackgroundBlockerWithFade();
         target->GetSceneObject().SetAsLastSibling();
@@ -391,12 +392,13 @@ void UILayer::RefreshBackgroundBlocker(const UIScreenBase* closing)
         return;
     // Directly under the topmost popup that stays open. Stepping the blocker down one place at the start
     // and at the end of a close gets there for a layer of two popups, but with three or more it would
-    // end up under the wrong one and leave a popup in the middle undimmed.
+    // end up under the wrong one and leave a popup in the middle undimmed. Popups still playing their
+    // close are passed over too, so overlapping closes leave it under the same popup whichever ends first.
     int topIndex = -1;
     for (const ScreenSlot& slot : ScreensByType)
     {
         const UIScreenBase* screen = slot.Instance.Get();
-        if (screen == nullptr || screen == closing || !screen->IsVisible())
+        if (screen == nullptr || screen == closing || !screen->IsVisible() || screen->IsClosing())
             continue;
         topIndex = std::max(topIndex, screen->GetSceneObject().GetSiblingIndex());
     }

@@ -108,7 +108,8 @@ private:
     void CheckDestroyOnClose(std::type_index type);
     void ShowBackgroundBlocker();
     void ShowBackgroundBlockerWithFade();
-    /// Puts the blocker under the topmost visible popup other than `closing`, or hides it when none is left.
+    /// Puts the blocker under the topmost visible popup that is not closing (nor `closing`, whose close is
+    /// about to start), or hides it when none is left.
     void RefreshBackgroundBlocker(const UIScreenBase* closing);
 
     LayerInfo layerInfo;

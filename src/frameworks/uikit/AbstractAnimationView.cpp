@@ -41,8 +41,9 @@ Platform::Promise AbstractAnimationView::Play(bool disableObjectOnFinish, bool f
 
     isPlaying = true;
     playEndTime = GameTime() + static_cast<double>(duration * blockModifier);
-    // Last, so that a handler of the dropped play that plays again supersedes this play, not the reverse.
-    superseded.Cancel();
+    // The superseded play jumped to its end state above, so it counts as finished. Last, so that a
+    // handler of that play which plays again supersedes this play, not the reverse.
+    superseded.Resolve();
     return result;
 }
 

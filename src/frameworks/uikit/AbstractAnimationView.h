@@ -15,8 +15,9 @@ namespace Pelacor::Optimization::Kitloom::UIKit
 /// that resolves once `blockModifier` of the duration has passed in game time, so the next step of a
 /// chain overlaps the end of the animation; the tween itself runs on to the full duration.
 ///
-/// A play that is superseded by another before it finished has its promise rejected ("Cancelled"), so
-/// its chain ends instead of hanging; so has a running play's promise when the view is destroyed.
+/// A play that is superseded by another before it finished has its promise resolved: the element has
+/// jumped to that play's end state, so its chain carries on. A running play's promise is rejected when
+/// the view is destroyed, so that chain ends instead of hanging.
 class AbstractAnimationView : public Platform::Component
 {
 public:

@@ -17,10 +17,12 @@ Platform::Promise AnimationSequenceController::Play(bool forward)
     index = forward ? 0 : static_cast<int>(sequence.size()) - 1;
     playPromise = Platform::Promise();
     const Platform::Promise result = playPromise;
-    superseded.Cancel();
     if (forward)
         Rewind();
     PlayStep(this, play, forward);
+    // Last, so that a handler of the superseded play which plays again supersedes this play, instead of
+    // this play rewinding the views under it.
+    superseded.Resolve();
     return result;
 }
 
@@ -63,7 +65,7 @@ void AnimationSequenceController::PlayStep(Platform::WeakRef<AnimationSequenceCo
             owner->index += forward ? 1 : -1;
             PlayStep(self, play, forward);
         });
-        // The view was played again from elsewhere (or destroyed): this sequence cannot go on.
+        // The view was destroyed mid-step: this sequence cannot go on.
         step.Catch([self, play](const std::string& reason) {
             AnimationSequenceController* owner = self.Get();
             if (owner != nullptr && owner->playSerial == play)

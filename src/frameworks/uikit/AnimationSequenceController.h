@@ -15,9 +15,10 @@ namespace Pelacor::Optimization::Kitloom::UIKit
 /// Plays a list of animation views one after the other: forward from the first (rewinding them all
 /// first), backward from the last. Each view starts when the previous one's promise resolves.
 ///
-/// A new play supersedes a running one: the running play's promise is rejected ("Cancelled") and its
-/// remaining steps never start. A view played from elsewhere meanwhile ends the sequence the same way;
-/// a view destroyed since the list was set is skipped.
+/// A new play supersedes a running one: the running play's remaining steps never start and its promise
+/// is resolved, so whatever waited on it carries on. A view played from elsewhere meanwhile counts as
+/// finished and the sequence goes on with the next one; a view destroyed mid-step rejects the sequence,
+/// and a view destroyed since the list was set is skipped.
 class AnimationSequenceController final : public Platform::Component
 {
 public:

@@ -19,7 +19,7 @@ void HapticController::Awake()
 void HapticController::DoHapticMedium()
 {
     Platform::Runtime& runtime = Platform::Runtime::Current();
-    const double now = runtime.GetClock().Time();
+    const double now = runtime.GetClock().RealtimeSinceStartup();
     if (now < nextHapticTime)
         return;
     if (Platform::Haptics* haptics = runtime.TryGetService<Platform::Haptics>())

@@ -18,7 +18,7 @@ struct ScreenspaceCurrencyScreen::Flight
 {
     Platform::Promise Arrived;
     int CoinsInFlight = 0;
-    bool IsFinishing = false;  // the routine deactivates the screen itself at the end, which must not reject
+    bool IsFinishing = false;  // the last routine deactivates the screen itself at the end, which must not reject
 };
 
 void ScreenspaceCurrencyScreen::Initialize()
@@ -39,12 +39,21 @@ Platform::Promise ScreenspaceCurrencyScreen::Play(int amount, std::string sprite
     const Platform::Vector2 end = ToLocal(uiEndPosition);
 
     Platform::RoutineScheduler& routines = Platform::Runtime::Current().Routines();
+    // Counted before the start: the routine runs up to its first wait inside Start.
+    ++flightsInProgress;
     const Platform::RoutineHandle handle = routines.Start(Fly(this, flight, amount, std::move(sprite), start, end), this);
     if (!routines.IsRunning(handle) && flight->Arrived.IsPending())
+    {
+        --flightsInProgress;
         flight->Arrived.Reject("Host stopped");
-    routines.OnStopped(handle, [flight] {
-        if (!flight->IsFinishing)
-            flight->Arrived.Reject("Host stopped");
+    }
+    Platform::WeakRef<ScreenspaceCurrencyScreen> self(this);
+    routines.OnStopped(handle, [self, flight] {
+        if (flight->IsFinishing)
+            return;
+        if (ScreenspaceCurrencyScreen* screen = self.Get())
+            --screen->flightsInProgress;
+        flight->Arrived.Reject("Host stopped");
     });
     return flight->Arrived;
 }
@@ -100,7 +109,12 @@ Platform::Routine ScreenspaceCurrencyScreen::Fly(Platform::WeakRef<ScreenspaceCu
     if (screen == nullptr)
         co_return;
     flight->IsFinishing = true;
-    screen->GetSceneObject().SetActive(false);
+    // Hiding the screen stops every routine on it, so it waits for the last flight still running.
+    if (--screen->flightsInProgress <= 0)
+    {
+        screen->flightsInProgress = 0;
+        screen->GetSceneObject().SetActive(false);
+    }
     flight->Arrived.Resolve();
 }
 

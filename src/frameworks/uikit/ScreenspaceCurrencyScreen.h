@@ -20,9 +20,10 @@ namespace Pelacor::Optimisation::Kitloom::Modules::ScreenspaceCurrency
 /// inactive prototype) and destroyed on arrival. Flights run on game time: at time scale 0 they stand
 /// still and land once play resumes.
 ///
-/// One flight at a time: when an earlier flight ends it deactivates the screen, which stops a later one;
-/// a flight stopped that way (or by deactivating or destroying the screen) has its promise rejected
-/// ("Host stopped") instead of leaving it hanging. Coins already in flight still land and raise Remove.
+/// Flights may overlap: each counts its own coins and resolves when they have all landed, and only the
+/// last flight to end hides the screen. Deactivating or destroying the screen stops every flight; their
+/// promises are rejected ("Host stopped") instead of left hanging, and coins already in flight still land
+/// and raise Remove.
 class ScreenspaceCurrencyScreen final : public Platform::Component
 {
 public:
@@ -61,6 +62,7 @@ private:
     float explodeDuration = 0.1f;
     float spawnInterval = 0.1f;
     Platform::WeakRef<Platform::Camera> uiCamera;
+    int flightsInProgress = 0;  // flights whose routine still runs; the last one to end hides the screen
 };
 
 }  // namespace Pelacor::Optimisation::Kitloom::Modules::ScreenspaceCurrency

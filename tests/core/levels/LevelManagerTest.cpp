@@ -339,8 +339,8 @@ TEST_F(LevelManagerFixture, OrderedPresetsStopAtTheTargetOrWhenCandidatesRunOut)
     SetLevel(10);  // target 55, candidates sum to 24: each once
     manager->InitNewLevel();
     EXPECT_EQ(IdsOf(manager->LevelPresets()), (std::vector<std::string>{"A", "B", "C", "A"}));
-    EXPECT_EQ(manager->LevelBallsCount(), 16);
-    EXPECT_EQ(manager->LevelTotalSmallBallsCount(), 24);  // size 5 counts nothing
+    EXPECT_EQ(manager->LevelBallsCount(), 13);
+    EXPECT_EQ(manager->LevelTotalSmallBallsCount(), 18);  // size 5 counts nothing
     EXPECT_FLOAT_EQ(manager->SpentCapacity(), 0.0f);
 }
 

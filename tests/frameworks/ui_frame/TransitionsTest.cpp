@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace Kestrane::UIFramework
@@ -157,15 +158,9 @@ TEST_F(TransitionFixture, SimpleFadeStartedAgainEndsTheEarlierFadeFirst)
     runtime.RunFrames(15);
     EXPECT_LT(group->GetAlpha(), 1.0f);
 
-    // Game time: a paused game holds the fade.
+    // Real time: a fade started while play is stopped still ends.
     runtime.GetClock().SetTimeScale(0.0f);
-    runtime.RunFrames(2);
-    const float held = group->GetAlpha();
-    runtime.RunFrames(60);
-    EXPECT_FLOAT_EQ(group->GetAlpha(), held);
-    EXPECT_EQ(calls, 0);
-    runtime.GetClock().SetTimeScale(1.0f);
-    EXPECT_GT(FramesUntilCalled(), 10);
+    EXPECT_NEAR(FramesUntilCalled(), 15, 2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(firstCalls, 1);
     EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);  // even after fading out
@@ -207,24 +202,135 @@ TEST_F(TransitionFixture, TransitionsWithoutWhatTheyDriveStillCallBackOnce)
     EXPECT_EQ(calls, 4);
 }
 
-TEST_F(TransitionFixture, ClipTransitionPlaysTheClipReversedAndEndsAfterItsLength)
+TEST_F(TransitionFixture, ClipTransitionPlaysTheClipReversedOnRealTimeAndEndsAfterItsLength)
 {
     auto clip = std::make_shared<Platform::AnimationClip>();
     clip->Length = 0.5f;
+    Platform::AnimationTrack grow;
+    grow.Property = Platform::AnimatedProperty::LocalScale;
+    grow.Keys = {{0.0f, {0.0f, 0.0f, 0.0f, 0.0f}}, {0.5f, {1.0f, 1.0f, 1.0f, 0.0f}}};
+    clip->Tracks.push_back(grow);
     auto& player = screen->AddComponent<Platform::ClipPlayer>();
     auto& transition = screen->AddComponent<Pelacor::UI::Navbar::LegacyAnimationScreenTransition>();
     transition.clip = clip;
     transition.playReverse = true;
+    runtime.GetClock().SetTimeScale(0.0f);
     transition.Animate(screen->GetTransform(), Count());
-    EXPECT_TRUE(player.IsPlaying());
     EXPECT_EQ(player.GetSpeed(), -1.0f);
-    EXPECT_NEAR(FramesUntilCalled(), 30, 2);
+    EXPECT_FLOAT_EQ(screen->GetTransform().GetLocalScale().x, 1.0f);  // reversed: from the clip's end
+    runtime.RunFrames(15);
+    EXPECT_NEAR(screen->GetTransform().GetLocalScale().x, 0.5f, 0.05f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_NEAR(FramesUntilCalled(), 15, 2);
+    EXPECT_FLOAT_EQ(screen->GetTransform().GetLocalScale().x, 0.0f);
+    // The player is driven by the transition alone: it does not move the clip again on game time.
+    EXPECT_FALSE(player.IsPlaying());
 
     // A run still going is finished before the next starts.
     int earlier = 0;
     transition.Animate(screen->GetTransform(), [&] { ++earlier; });
     transition.Animate(screen->GetTransform(), Count());
     EXPECT_EQ(earlier, 1);
+}
+
+TEST_F(TransitionFixture, OptionalFadesOfScaleAndSlideRunOnRealTimeToo)
+{
+    runtime.GetClock().SetTimeScale(0.0f);
+    auto& scale = screen->AddComponent<Pelacor::UI::Navbar::ScaleScreenTransition>();
+    scale.doFade = true;
+    scale.isOutAnimation = true;
+    scale.Animate(screen->GetTransform(), Count());
+
+    Platform::SceneObject& sliding = screen->GetParent()->CreateChild("Sliding");
+    Platform::UI::RectTransform::Ensure(sliding).SetSizeDelta({400.0f, 300.0f});
+    auto& slide = sliding.AddComponent<Pelacor::UI::Navbar::SlideScreenTransition>();
+    slide.doFade = true;
+    slide.isOutAnimation = true;
+    slide.Animate(sliding.GetTransform(), Count());
+
+    auto* scaleGroup = screen->GetComponent<Platform::UI::AlphaGroup>();
+    auto* slideGroup = sliding.GetComponent<Platform::UI::AlphaGroup>();
+    ASSERT_NE(scaleGroup, nullptr);
+    ASSERT_NE(slideGroup, nullptr);
+    runtime.RunFrames(16);  // past the fades' 0.25 s, before the moves' 0.5 s
+    EXPECT_FLOAT_EQ(scaleGroup->GetAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(slideGroup->GetAlpha(), 0.0f);
+    EXPECT_EQ(calls, 0);
+    runtime.RunFrames(16);
+    EXPECT_EQ(calls, 2);
+}
+
+/// A time below 0 counts as 0: the transition ends in its first step and leaves its end state, never a
+/// half-way one or a wait for ever.
+TEST_F(TransitionFixture, NegativeTimesAreClampedAtZero)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<UITransition&(Platform::SceneObject&)> Make;
+        Platform::Vector3 EndScale;
+    };
+    const Case cases[] = {
+        {"fade", [](Platform::SceneObject& o) -> UITransition& {
+             auto& t = o.AddComponent<Pelacor::UI::SimpleFadeTransition>();
+             t.fadeDuration = -1.0f;
+             return t;
+         }, Platform::Vector3::One()},
+        {"scale in", [](Platform::SceneObject& o) -> UITransition& {
+             auto& t = o.AddComponent<Pelacor::UI::Navbar::ScaleScreenTransition>();
+             t.duration = -0.5f;
+             t.xYSplit = -0.25f;  // the product of two negatives must not become a positive time
+             t.doFade = true;
+             return t;
+         }, Platform::Vector3::One()},
+        {"scale in shorter than the split", [](Platform::SceneObject& o) -> UITransition& {
+             auto& t = o.AddComponent<Pelacor::UI::Navbar::ScaleScreenTransition>();
+             t.duration = 0.1f;  // the y step, 0.1 - 0.25, takes no time
+             return t;
+         }, Platform::Vector3::One()},
+        {"scale out", [](Platform::SceneObject& o) -> UITransition& {
+             auto& t = o.AddComponent<Pelacor::UI::Navbar::ScaleScreenTransition>();
+             t.duration = -0.5f;
+             t.isOutAnimation = true;
+             return t;
+         }, Platform::Vector3::One()},
+        {"slide", [](Platform::SceneObject& o) -> UITransition& {
+             auto& t = o.AddComponent<Pelacor::UI::Navbar::SlideScreenTransition>();
+             t.duration = -0.5f;
+             t.fadeDurationPercent = -2.0f;
+             t.doFade = true;
+             return t;
+         }, Platform::Vector3::One()},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Platform::SceneObject& object = screen->GetParent()->CreateChild(c.Name);
+        Platform::UI::RectTransform::Ensure(object).SetSizeDelta({400.0f, 300.0f});
+        calls = 0;
+        c.Make(object).Animate(object.GetTransform(), Count());
+        const int frames = FramesUntilCalled(10);
+        EXPECT_GE(frames, 0);
+        EXPECT_LE(frames, 2);
+        EXPECT_EQ(calls, 1);
+        runtime.RunFrames(2);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(object.GetTransform().GetLocalScale(), c.EndScale);
+        if (auto* group = object.GetComponent<Platform::UI::AlphaGroup>())
+        {
+            EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+        }
+    }
+
+    auto clip = std::make_shared<Platform::AnimationClip>();
+    clip->Length = -1.0f;
+    screen->AddComponent<Platform::ClipPlayer>();
+    auto& legacy = screen->AddComponent<Pelacor::UI::Navbar::LegacyAnimationScreenTransition>();
+    legacy.clip = clip;
+    calls = 0;
+    legacy.Animate(screen->GetTransform(), Count());
+    EXPECT_LE(FramesUntilCalled(10), 1);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

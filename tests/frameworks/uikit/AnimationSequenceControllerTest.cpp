@@ -71,12 +71,13 @@ TEST_F(SequenceFixture, BackwardStartsWithTheLastAndDoesNotRewind)
     EXPECT_EQ(controller->Index(), -1);
 }
 
-TEST_F(SequenceFixture, ANewPlaySupersedesTheRunningOneWhoseStepsStop)
+TEST_F(SequenceFixture, ANewPlaySupersedesTheRunningOneWhoseStepsStopAndWhosePromiseResolves)
 {
     const Platform::Promise first = controller->Play(true);
     Frames(7);  // the second view is playing; left alone, the first play would start the third at frame 10
     const Platform::Promise second = controller->Play(true);
-    EXPECT_TRUE(first.IsRejected());
+    EXPECT_TRUE(first.IsResolved());
+    EXPECT_TRUE(second.IsPending());
     RunSequence(second);
     EXPECT_TRUE(second.IsResolved());
     // The second play starts over from the first view and walks the list once: 7, 12, 17, done at 22.
@@ -85,12 +86,18 @@ TEST_F(SequenceFixture, ANewPlaySupersedesTheRunningOneWhoseStepsStop)
     EXPECT_EQ(controller->Index(), 3);
 }
 
-TEST_F(SequenceFixture, AViewPlayedFromElsewhereEndsTheSequenceAndDestroyedViewsAreSkipped)
+TEST_F(SequenceFixture, AViewPlayedFromElsewhereCountsAsFinishedAndDestroyedViewsAreSkipped)
 {
     const Platform::Promise interrupted = controller->Play(true);
     Frames(2);
     views[0]->Play(false, false);
-    EXPECT_TRUE(interrupted.IsRejected());
+    // The sequence moves on at once; the outside play of the first view keeps running.
+    EXPECT_EQ(controller->Index(), 1);
+    EXPECT_TRUE(views[0]->IsPlaying());
+    EXPECT_TRUE(views[1]->IsPlaying());
+    RunSequence(interrupted);
+    EXPECT_TRUE(interrupted.IsResolved());
+    EXPECT_EQ(frame, 12);  // the second view from frame 2, the third from frame 7
 
     runtime.DestroyImmediate(views[1]->GetSceneObject());
     views[1] = nullptr;
@@ -98,8 +105,19 @@ TEST_F(SequenceFixture, AViewPlayedFromElsewhereEndsTheSequenceAndDestroyedViews
     const Platform::Promise skipping = controller->Play(true);
     RunSequence(skipping);
     EXPECT_TRUE(skipping.IsResolved());
-    EXPECT_EQ(startFrames[0], 2);
-    EXPECT_EQ(startFrames[2], 7);
+    EXPECT_EQ(startFrames[0], 12);
+    EXPECT_EQ(startFrames[2], 17);
+}
+
+TEST_F(SequenceFixture, AViewDestroyedMidStepRejectsTheSequence)
+{
+    const Platform::Promise played = controller->Play(true);
+    Frames(2);
+    runtime.DestroyImmediate(views[0]->GetSceneObject());
+    views[0] = nullptr;
+    EXPECT_TRUE(played.IsRejected());
+    EXPECT_EQ(played.RejectionReason(), "Animation view destroyed");
+    EXPECT_FALSE(views[1]->IsPlaying());
 }
 
 TEST_F(SequenceFixture, AnEmptyListResolvesAtOnceAndPlayWithViewsReplacesTheList)

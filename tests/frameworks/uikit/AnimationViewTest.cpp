@@ -169,24 +169,46 @@ TEST_F(AnimationViewFixture, MoveViewRefusesTopAndBottom)
     }
 }
 
-TEST_F(AnimationViewFixture, ASecondPlayJumpsTheFirstToItsEndAndCancelsItsPromise)
+TEST_F(AnimationViewFixture, ASecondPlayJumpsTheFirstToItsEndAndResolvesItsPromise)
 {
     Platform::SceneObject& element = MakeElement("Badge");
     auto& view = element.AddComponent<UiScaleAnimationView>();
     view.Rewind(false);
-    bool firstContinued = false;
-    std::string firstReason;
+    int firstContinued = 0;
     const Platform::Promise first = view.Play(false, true);
-    first.Then([&] { firstContinued = true; }).Catch([&](const std::string& reason) { firstReason = reason; });
+    first.Then([&] {
+        ++firstContinued;
+        // The chain carries on inside the second play, after it took over.
+        EXPECT_TRUE(view.IsPlaying());
+    });
     Frames(2);
 
     const Platform::Promise second = view.Play(false, false);
     EXPECT_EQ(element.GetTransform().GetLocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));  // the grow completed at once
-    EXPECT_TRUE(first.IsRejected());
-    EXPECT_EQ(firstReason, "Cancelled");
+    EXPECT_TRUE(first.IsResolved());
+    EXPECT_EQ(firstContinued, 1);
+    EXPECT_TRUE(second.IsPending());
     ASSERT_TRUE(FramesUntil([&] { return !second.IsPending(); }));
     EXPECT_TRUE(second.IsResolved());
-    EXPECT_FALSE(firstContinued);
+    EXPECT_EQ(firstContinued, 1);
+}
+
+TEST_F(AnimationViewFixture, APlayStartedByTheSupersededPlaysChainTakesOver)
+{
+    Platform::SceneObject& element = MakeElement("Badge");
+    auto& view = element.AddComponent<UiScaleAnimationView>();
+    view.Rewind(false);
+    Platform::Promise fromChain;
+    view.Play(false, true).Then([&] { fromChain = view.Play(false, true); });
+    Frames(2);
+
+    const Platform::Promise second = view.Play(false, false);
+    // The chain's play came last, so it is the one running; the backward play it superseded is done.
+    EXPECT_TRUE(second.IsResolved());
+    EXPECT_TRUE(fromChain.IsPending());
+    Frames(6);
+    EXPECT_TRUE(fromChain.IsResolved());
+    EXPECT_EQ(element.GetTransform().GetLocalScale(), (Vector3{1.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(AnimationViewFixture, DestroyingAViewMidPlayRejectsItsPromise)

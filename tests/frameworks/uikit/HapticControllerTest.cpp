@@ -1,5 +1,6 @@
 #include "src/frameworks/uikit/HapticController.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/os/Haptics.h"
@@ -34,7 +35,7 @@ struct HapticFixture : ::testing::Test
     int Pulses() const { return haptics.PlayedCount(Platform::HapticPreset::MediumImpact); }
 };
 
-TEST_F(HapticFixture, PulsesAreLimitedToOneAnIntervalOfGameTime)
+TEST_F(HapticFixture, PulsesAreLimitedToOneAnIntervalOfRealTime)
 {
     struct Case
     {
@@ -65,14 +66,16 @@ TEST_F(HapticFixture, PulsesAreLimitedToOneAnIntervalOfGameTime)
     }
 }
 
-TEST_F(HapticFixture, TheVibrationSwitchSilencesPulsesButTheIntervalStillRuns)
+TEST_F(HapticFixture, TheVibrationSwitchSilencesAndUnlogsPulsesButTheIntervalStillRuns)
 {
+    Platform::LogCapture log;
     HapticController& controller = Make(true);
     runtime.RunFrame();
     haptics.SetEnabled(false);
     controller.DoHapticMedium();
     EXPECT_EQ(haptics.TotalPlayed(), 0);
-    EXPECT_GT(controller.NextHapticTime(), runtime.GetClock().Time());
+    EXPECT_FALSE(log.Contains("Haptic pattern"));
+    EXPECT_GT(controller.NextHapticTime(), runtime.GetClock().RealtimeSinceStartup());
 
     haptics.SetEnabled(true);
     controller.DoHapticMedium();  // still inside the interval the silent pulse began
@@ -81,17 +84,41 @@ TEST_F(HapticFixture, TheVibrationSwitchSilencesPulsesButTheIntervalStillRuns)
     controller.DoHapticMedium();
     EXPECT_EQ(Pulses(), 1);
     EXPECT_EQ(haptics.LastPlayed(), Platform::HapticPreset::MediumImpact);
+    EXPECT_EQ(log.Count("Haptic pattern"), 1u);
+    EXPECT_TRUE(log.Contains(Platform::LogLevel::Debug, "Haptic pattern: MediumImpact"));
 }
 
-TEST_F(HapticFixture, PausedGameTimeHoldsTheNextPulseBack)
+TEST_F(HapticFixture, PausedPlayDoesNotHoldPulsesBack)
 {
-    HapticController& controller = Make(false);
-    runtime.RunFrame();
-    controller.DoHapticMedium();
-    runtime.GetClock().SetTimeScale(0.0f);
-    runtime.RunFrames(30);
-    controller.DoHapticMedium();
-    EXPECT_EQ(Pulses(), 1);
+    struct Case
+    {
+        const char* Name;
+        int FramesBetween;  // 1/60 s of real time each; no game time passes
+        double ExtraRealSeconds;
+        int ExpectedPulses;
+    };
+    const Case cases[] = {
+        {"within 0.2 s", 11, 0.0, 1},
+        {"past 0.2 s of frames", 13, 0.0, 2},
+        {"past 0.2 s within one frame", 0, 0.21, 2},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        HapticController::ResetForTests();
+        haptics.ResetCounts();
+        runtime.GetClock().SetTimeScale(1.0f);
+        runtime.RunFrame();
+        HapticController& controller = Make(true);
+        runtime.GetClock().SetTimeScale(0.0f);
+        runtime.RunFrame();
+        controller.DoHapticMedium();
+        runtime.RunFrames(c.FramesBetween);
+        runtime.GetClock().AdvanceRealTime(c.ExtraRealSeconds);
+        controller.DoHapticMedium();
+        EXPECT_EQ(Pulses(), c.ExpectedPulses);
+        runtime.DestroyImmediate(controller.GetSceneObject());
+    }
 }
 
 TEST_F(HapticFixture, ItLeavesItsParentAndLivesAcrossSceneChanges)

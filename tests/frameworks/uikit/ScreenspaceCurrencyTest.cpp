@@ -137,18 +137,44 @@ TEST_F(CurrencyFixture, AFlightStandsStillWhilePlayIsPausedAndLandsOnceItResumes
     EXPECT_EQ(removedAtTarget, 3);
 }
 
-TEST_F(CurrencyFixture, ASecondFlightIsStoppedWhenTheFirstEndsAndItsPromiseRejected)
+TEST_F(CurrencyFixture, OverlappingFlightsEachRunToTheirEndAndTheLastHidesTheScreen)
 {
     const Platform::Promise first = controller->Play(1, "Coin", From, To);
     Frames(10);
-    const Platform::Promise second = controller->Play(3, "Coin", From, To);
+    // Thirty coins, one a frame: the second flight is still spawning when the first lands.
+    const Platform::Promise second = controller->Play(30, "Coin", From, To);
     ASSERT_TRUE(FramesUntil([&] { return !first.IsPending(); }));
     EXPECT_TRUE(first.IsResolved());
-    EXPECT_TRUE(second.IsRejected());
+    EXPECT_TRUE(second.IsPending());
+    EXPECT_TRUE(screen->GetSceneObject().IsActiveSelf());
+    EXPECT_LT(spawned, 31);
+
+    ASSERT_TRUE(FramesUntil([&] { return !second.IsPending(); }));
+    EXPECT_TRUE(second.IsResolved());
+    EXPECT_EQ(spawned, 31);
+    EXPECT_EQ(removed, 31);
+    EXPECT_EQ(removedAtTarget, 31);
+    EXPECT_FALSE(screen->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(LiveCoins(), 0u);
+}
+
+TEST_F(CurrencyFixture, HidingTheScreenStopsEveryFlightAndTheNextFlightStillHidesItAtItsEnd)
+{
+    const Platform::Promise first = controller->Play(5, "Coin", From, To);
+    const Platform::Promise second = controller->Play(5, "Coin", From, To);
+    Frames(2);
+    screen->GetSceneObject().SetActive(false);
+    EXPECT_EQ(first.RejectionReason(), "Host stopped");
     EXPECT_EQ(second.RejectionReason(), "Host stopped");
-    // Coins of the stopped flight still land.
+    // Coins already out still land.
     Frames(60);
-    EXPECT_EQ(removed, 4);
+    EXPECT_EQ(removed, spawned);
+
+    // The stopped flights no longer count: a new one hides the screen when it ends.
+    const Platform::Promise next = controller->Play(0, "Coin", From, To);
+    Frames();
+    EXPECT_TRUE(next.IsResolved());
+    EXPECT_FALSE(screen->GetSceneObject().IsActiveSelf());
 }
 
 TEST_F(CurrencyFixture, TheControllerIsTheSceneSingletonAndListensToItsScreenFromItsFirstFrame)

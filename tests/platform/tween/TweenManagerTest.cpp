@@ -85,6 +85,33 @@ TEST_F(ControlFixture, KillingWithCompletionAndCompletingByIdRunInCreationOrder)
     EXPECT_EQ(trace, (std::vector<std::string>{"complete 1", "kill 1"}));
 }
 
+TEST_F(ControlFixture, CompleteAndKillByIdActOnEitherClockWhilePlayIsStopped)
+{
+    for (const TimeMode time : {TimeMode::Scaled, TimeMode::Real})
+    {
+        SCOPED_TRACE(time == TimeMode::Real ? "real" : "scaled");
+        trace.clear();
+        values[0] = values[1] = 0.0f;
+        SetTimeScale(0.0f);
+        MakeTween(0, 1.0f).SetEase(Ease::Linear).SetTimeMode(time).SetId("done");
+        Tween killed = MakeTween(1, 1.0f).SetEase(Ease::Linear).SetTimeMode(time).SetId("dropped");
+        runtime.RunFrames(30);
+        const float expectedMidway = time == TimeMode::Real ? 0.5f : 0.0f;
+        EXPECT_NEAR(values[0], expectedMidway, 0.02f);
+        EXPECT_NEAR(values[1], expectedMidway, 0.02f);
+
+        EXPECT_EQ(tweens.CompleteId("done"), 1);
+        EXPECT_EQ(values[0], 1.0f);
+        EXPECT_EQ(tweens.KillId("dropped"), 1);
+        const float heldAt = values[1];
+        SetTimeScale(1.0f);
+        runtime.RunFrames(60);
+        EXPECT_FALSE(killed.IsActive());
+        EXPECT_EQ(values[1], heldAt);
+        EXPECT_EQ(trace, (std::vector<std::string>{"complete 0", "kill 0", "kill 1"}));
+    }
+}
+
 TEST_F(ControlFixture, CompletingAnEndlessTweenFinishesItsCurrentPass)
 {
     Tween tween = MakeTween(0, 1.0f, 0.1f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Restart);

@@ -59,10 +59,12 @@ void ScaleScreenTransition::Animate(Platform::Transform& target, Callback onTran
             .OnComplete(std::move(cleanUp));
         return;
     }
+    // The split is subtracted as seconds: a negative one would lengthen the y step past the duration.
+    const float split = ClampTime(xYSplit);
     target.SetLocalScale({0.0f, 0.02f, 0.0f});
     Platform::Sequence::Create()
-        .Append(Platform::TransformTweens::ScaleX(target, 1.0f, ClampTime(length * xYSplit)).SetEase(ease))
-        .Append(Platform::TransformTweens::ScaleY(target, 1.0f, ClampTime(length - xYSplit)).SetEase(ease))
+        .Append(Platform::TransformTweens::ScaleX(target, 1.0f, ClampTime(length * split)).SetEase(ease))
+        .Append(Platform::TransformTweens::ScaleY(target, 1.0f, ClampTime(length - split)).SetEase(ease))
         .SetTimeMode(Platform::TimeMode::Real)
         .SetTarget(Platform::TweenTarget(target))
         .OnComplete(std::move(cleanUp));
