@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -91,6 +93,26 @@ TEST(Startup, TheApplicationVersionIsStoredAsTheLastPlayedOne)
     game.RunFrames(5);
     EXPECT_NE(game.Store().GetString("OrbBurst_AppData", "").find(std::string("\"LastPlayedVersion\":\"") + ORBBURST_VERSION),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace OrbBurst::Testing
+
+namespace OrbBurst::Testing
+{
+namespace
+{
+
+TEST(Startup, TheChosenLanguageIsReportedAsAnAnalyticsLine)
+{
+    HeadlessGame game;
+    game.RunFrames(5);
+    std::ifstream log(game.Folder() / "analytics.jsonl");
+    std::string line;
+    bool found = false;
+    while (std::getline(log, line))
+        found = found || (line.find("\"change_language\"") != std::string::npos && line.find("\"language_key\":\"EN\"") != std::string::npos);
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

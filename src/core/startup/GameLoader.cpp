@@ -5,6 +5,7 @@
 #include "src/core/data/LanguageData.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/data/SettingsData.h"
+#include "src/core/services/AnalyticsManager.h"
 #include "src/core/services/LocalizationManager.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
@@ -26,7 +27,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame).Inject(localization);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame).Inject(localization).Inject(analyticsManager);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -96,7 +97,9 @@ void GameLoader::Init()
         playerDataManager->Get<Data::SettingsData>().Get(Data::SettingsType::Vibration));
 
     ChooseLanguage();
-    localization->SetLanguage(playerDataManager->Get<Data::LanguageData>().Language, true);
+    const std::string& language = playerDataManager->Get<Data::LanguageData>().Language;
+    localization->SetLanguage(language, true);
+    analyticsManager->ChangeLanguage(language);
 
     // Every screen the frame creates, now or later, gets its collaborators before it is used.
     uiFrame->OnScreenCreated.AddListener([container = diContainer](Kestrane::UIFramework::UIScreenBase& screen) {

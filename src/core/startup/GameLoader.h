@@ -37,6 +37,10 @@ namespace Game::Utils
 {
 class LocalizationManager;
 }
+namespace Game::Stats
+{
+class AnalyticsManager;
+}
 namespace Platform
 {
 class Camera;
@@ -72,6 +76,7 @@ private:
     Platform::Camera* mainCamera = nullptr;
     Kestrane::UIFramework::UIFrame* uiFrame = nullptr;
     Utils::LocalizationManager* localization = nullptr;
+    Stats::AnalyticsManager* analyticsManager = nullptr;
 };
 
 }  // namespace Game
