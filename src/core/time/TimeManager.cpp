@@ -107,7 +107,9 @@ Platform::Routine TimeManager::TryGetDateTimeFromInternet()
 
         auto daytime = std::make_shared<PendingReply>();
         GetDateTimeUsingNist(CompleteInto(daytime));
-        co_await Platform::WaitUntil(isDoneOrCancelled(daytime));
+        // Named waits: g++ 12 destroys a closure built inside a co_await expression twice.
+        Platform::WaitUntil daytimeAnswered(isDoneOrCancelled(daytime));
+        co_await daytimeAnswered;
         if (token.IsCancellationRequested())
             co_return;
         if (daytime->Reply.Time.has_value())
@@ -121,7 +123,8 @@ Platform::Routine TimeManager::TryGetDateTimeFromInternet()
             co_return;
         auto web = std::make_shared<PendingReply>();
         GetDateTimeUsingUri(GetNextServer(), CompleteInto(web));
-        co_await Platform::WaitUntil(isDoneOrCancelled(web));
+        Platform::WaitUntil webAnswered(isDoneOrCancelled(web));
+        co_await webAnswered;
         if (token.IsCancellationRequested())
             co_return;
         if (web->Reply.Time.has_value())
