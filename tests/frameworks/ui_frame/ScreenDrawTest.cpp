@@ -202,13 +202,9 @@ TEST_F(ScreenDrawFixture, ALevelListDrawsEachElementWhereItIsPlaced)
     runtime.RunFrame();
     renderer.Render(device);
 
+    // Kept in the test's temporary folder, so a person can look at what the pixel checks read.
     const std::string file = ::testing::TempDir() + "orbburst-screen-test.png";
     ASSERT_TRUE(device.Target().WritePng(file));
-    // A copy where the lead can look at it.
-    if (file != "/tmp/orbburst-screen-test.png")
-    {
-        EXPECT_TRUE(device.Target().WritePng("/tmp/orbburst-screen-test.png"));
-    }
 
     struct Probe
     {
