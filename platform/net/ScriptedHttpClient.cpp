@@ -1,6 +1,6 @@
 #include "platform/net/ScriptedHttpClient.h"
 
-#include "platform/core/Log.h"
+#include "platform/net/ScriptedDelivery.h"
 
 #include <exception>
 
@@ -44,32 +44,6 @@ void ScriptedHttpClient::Get(const HttpRequest& request, std::function<void(Http
     m_pending.push_back({std::move(step.Response), step.DelayFrames < 0 ? 0 : step.DelayFrames, std::move(onDone)});
 }
 
-void ScriptedHttpClient::Deliver()
-{
-    // Taken out first: a completion may send the next request, which must wait for a later frame.
-    std::vector<Pending> due;
-    for (auto it = m_pending.begin(); it != m_pending.end();)
-    {
-        if (it->FramesLeft-- > 0)
-        {
-            ++it;
-            continue;
-        }
-        due.push_back(std::move(*it));
-        it = m_pending.erase(it);
-    }
-    for (Pending& pending : due)
-    {
-        try
-        {
-            if (pending.OnDone)
-                pending.OnDone(std::move(pending.Response));
-        }
-        catch (const std::exception& e)
-        {
-            Log::Error(std::string("Exception in a network completion: ") + e.what());
-        }
-    }
-}
+void ScriptedHttpClient::Deliver() { DeliverDuePending(m_pending, &Pending::Response); }
 
 }  // namespace Platform
