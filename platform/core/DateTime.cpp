@@ -229,6 +229,27 @@ DateTime DateTime::AddDays(std::int64_t days) const
     return AddMilliseconds(days * MillisecondsPerDay);
 }
 
+namespace
+{
+struct ClockTime
+{
+    int Hour;
+    int Minute;
+    int Second;
+};
+
+// "HH:mm:ss", as both network-time formats write it.
+ClockTime ReadClock(ExactReader& reader)
+{
+    const int hour = reader.Digits(2);
+    reader.Literal(":");
+    const int minute = reader.Digits(2);
+    reader.Literal(":");
+    const int second = reader.Digits(2);
+    return {hour, minute, second};
+}
+}  // namespace
+
 std::optional<DateTime> DateTime::ParseDaytime(std::string_view text)
 {
     ExactReader reader(text);
@@ -238,11 +259,7 @@ std::optional<DateTime> DateTime::ParseDaytime(std::string_view text)
     reader.Literal("-");
     const int day = reader.Digits(2);
     reader.Literal(" ");
-    const int hour = reader.Digits(2);
-    reader.Literal(":");
-    const int minute = reader.Digits(2);
-    reader.Literal(":");
-    const int second = reader.Digits(2);
+    const auto [hour, minute, second] = ReadClock(reader);
     if (!reader.Ok() || !reader.AtEnd())
         return std::nullopt;
     return FromParts(year < 50 ? 2000 + year : 1900 + year, month, day, hour, minute, second);
@@ -259,11 +276,7 @@ std::optional<DateTime> DateTime::ParseHttpDate(std::string_view text)
     reader.Literal(" ");
     const int year = reader.Digits(4);
     reader.Literal(" ");
-    const int hour = reader.Digits(2);
-    reader.Literal(":");
-    const int minute = reader.Digits(2);
-    reader.Literal(":");
-    const int second = reader.Digits(2);
+    const auto [hour, minute, second] = ReadClock(reader);
     reader.Literal(" GMT");
     if (!reader.Ok() || !reader.AtEnd())
         return std::nullopt;

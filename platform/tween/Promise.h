@@ -76,9 +76,31 @@ private:
     void AddHandler(Handler handler) const;
     void Settle(PromiseState state, std::string reason) const;
     static void Fail(const Promise& next, const char* what);
+    /// Runs one step of a chain; an exception from it rejects `next` with its text. False when it threw.
+    template <class G>
+    static bool Guard(const Promise& next, G&& step);
 
     std::shared_ptr<Shared> m_state;
 };
+
+template <class G>
+bool Promise::Guard(const Promise& next, G&& step)
+{
+    try
+    {
+        step();
+        return true;
+    }
+    catch (const std::exception& e)
+    {
+        Fail(next, e.what());
+    }
+    catch (...)
+    {
+        Fail(next, "unknown exception");
+    }
+    return false;
+}
 
 template <class F>
 Promise Promise::Then(F onResolved) const
@@ -90,8 +112,7 @@ Promise Promise::Then(F onResolved) const
             next.Reject(reason);
             return;
         }
-        try
-        {
+        Guard(next, [&] {
             if constexpr (std::is_same_v<std::decay_t<std::invoke_result_t<F&>>, Promise>)
             {
                 next.Follow(f());
@@ -101,15 +122,7 @@ Promise Promise::Then(F onResolved) const
                 f();
                 next.Resolve();
             }
-        }
-        catch (const std::exception& e)
-        {
-            Fail(next, e.what());
-        }
-        catch (...)
-        {
-            Fail(next, "unknown exception");
-        }
+        });
     });
     return next;
 }
@@ -124,22 +137,13 @@ Promise Promise::Catch(F onRejected) const
             next.Resolve();
             return;
         }
-        try
-        {
+        Guard(next, [&] {
             if constexpr (std::is_invocable_v<F&, const std::string&>)
                 f(reason);
             else
                 f();
             next.Resolve();
-        }
-        catch (const std::exception& e)
-        {
-            Fail(next, e.what());
-        }
-        catch (...)
-        {
-            Fail(next, "unknown exception");
-        }
+        });
     });
     return next;
 }
@@ -149,20 +153,8 @@ Promise Promise::Finally(F onSettled) const
 {
     Promise next;
     AddHandler([next, f = std::move(onSettled)](PromiseState state, const std::string& reason) mutable {
-        try
-        {
-            f();
-        }
-        catch (const std::exception& e)
-        {
-            Fail(next, e.what());
+        if (!Guard(next, f))
             return;
-        }
-        catch (...)
-        {
-            Fail(next, "unknown exception");
-            return;
-        }
         if (state == PromiseState::Resolved)
             next.Resolve();
         else
