@@ -135,6 +135,20 @@ struct Color
     static Color FromHsl(float h, float s, float l, float a = 1.0f);
 };
 
+/// An axis-aligned rectangle of world units, y up.
+struct Rect
+{
+    float XMin = 0.0f;
+    float YMin = 0.0f;
+    float XMax = 0.0f;
+    float YMax = 0.0f;
+
+    constexpr bool operator==(const Rect&) const = default;
+    constexpr float Width() const { return XMax - XMin; }
+    constexpr float Height() const { return YMax - YMin; }
+    constexpr bool Contains(Vector2 p) const { return p.x >= XMin && p.x <= XMax && p.y >= YMin && p.y <= YMax; }
+};
+
 namespace Mathf
 {
 inline constexpr float Pi = 3.14159265358979323846f;

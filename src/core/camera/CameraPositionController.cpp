@@ -11,6 +11,8 @@
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenManager.h"
 
+#include <algorithm>
+
 namespace Game::Environment
 {
 
@@ -18,7 +20,7 @@ using GameStates::GameState;
 
 void CameraPositionController::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(mainCamera).Inject(boostersManager);
+    fields.Inject(signalHub).Inject(mainCamera).InjectOptional(boostersManager);
 }
 
 void CameraPositionController::Init()
@@ -35,6 +37,8 @@ void CameraPositionController::SetInitial()
     const float screenHeight = static_cast<float>(device.ScreenHeight());
     const float safeBottom = device.SafeArea().Y;
     const Platform::Camera& camera = *mainCamera;
+    if (!isInitialized)
+        scenePlacementY = camera.GetTransform().GetPosition().y;
 
     const float viewHeight = Platform::Vector3::Distance(camera.ViewportToWorldPoint({0.0f, 0.0f, 0.0f}),
                                                          camera.ViewportToWorldPoint({0.0f, 1.0f, 0.0f}));
@@ -49,6 +53,35 @@ void CameraPositionController::SetInitial()
     Platform::Transform& transform = mainCamera->GetTransform();
     transform.SetPosition({0.0f, idlePosY, transform.GetPosition().z});
     isInitialized = true;
+    isAtPlayingHeight = false;
+}
+
+void CameraPositionController::Refit()
+{
+    if (!isInitialized)
+        return;
+    // A glide lands and a shake puts the camera home before the camera is moved for the new screen.
+    FinishCameraTweens();
+    const bool wasPlaying = isAtPlayingHeight;
+    Platform::Transform& transform = mainCamera->GetTransform();
+    const float z = transform.GetPosition().z;
+    transform.SetPosition({0.0f, scenePlacementY, z});
+    SetInitial();
+    if (!wasPlaying)
+        return;
+    transform.SetPosition({0.0f, playingPosY, z});
+    isAtPlayingHeight = true;
+    // The world-anchored interface follows the camera through this signal.
+    signalHub->Get<Signals::CameraMoveSignal>().Dispatch(transform.GetPosition());
+}
+
+Platform::Rect CameraPositionController::PlayAreaBounds() const
+{
+    if (!isInitialized)
+        return {};
+    const float top = playingPosY + mainCamera->GetOrthographicSize();
+    const float yMax = std::max(LargestBallRadius, top - LargestBallRadius);
+    return {-FieldHalfWidth + LargestBallRadius, LargestBallRadius, FieldHalfWidth - LargestBallRadius, yMax};
 }
 
 void CameraPositionController::MoveUp()
@@ -56,6 +89,7 @@ void CameraPositionController::MoveUp()
     if (!isInitialized)
         return;
     FinishCameraTweens();
+    isAtPlayingHeight = true;
     Platform::Transform* transform = &mainCamera->GetTransform();
     // The signal object lives as long as the hub, which outlives the camera and so this glide.
     Signals::CameraMoveSignal* moved = &signalHub->Get<Signals::CameraMoveSignal>();
@@ -69,6 +103,7 @@ void CameraPositionController::MoveDown()
     if (!isInitialized)
         return;
     FinishCameraTweens();
+    isAtPlayingHeight = false;
     Platform::TransformTweens::MoveY(mainCamera->GetTransform(), idlePosY, MoveDownDuration)
         .SetEase(Platform::Ease::InSine);
 }
@@ -86,7 +121,7 @@ void CameraPositionController::OnGameStateChanged(GameState /*previous*/, GameSt
         break;
     case GameState::StartPlay:
         // With the booster offer on screen the field is shown at once; otherwise the glide waits for play.
-        if (boostersManager->CanShowBoosters())
+        if (boostersManager != nullptr && boostersManager->CanShowBoosters())
             MoveUp();
         break;
     default:

@@ -6,6 +6,7 @@
 #include "src/frameworks/injection/IInjectable.h"
 #include "src/frameworks/signals/SignalScope.h"
 
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 namespace Platform
@@ -37,6 +38,9 @@ public:
     static constexpr float MoveDownDuration = 0.15f;  // seconds of scaled time
     /// World y that the play height keeps in view at the bottom (on the reference screen).
     static constexpr float PlayBottomY = -2.85f;
+    /// World radius of a level-3 ball of the ball templates (the largest a level brings).
+    static constexpr float LargestBallRadius = 1.7f;
+    static constexpr float FieldHalfWidth = 4.5f;
 
     void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
     void Init() override;
@@ -48,6 +52,15 @@ public:
     /// Both do nothing until SetInitial has run.
     void MoveUp();
     void MoveDown();
+    /// For a screen that changed shape, once the camera's size is fitted to it: both heights worked out
+    /// again from the camera's placement at the first SetInitial (as a start on this screen would), and the
+    /// camera put at once at the height it held or was gliding to. Nothing until SetInitial has run.
+    void Refit();
+
+    /// The world rectangle the play camera shows: from the floor (y = 0) to the camera's top edge at play
+    /// height, 9 units wide, shrunk on every side by the largest ball's radius so a ball placed anywhere
+    /// inside it is wholly in view and above the floor. Empty (all zero) until SetInitial has run.
+    Platform::Rect PlayAreaBounds() const;
 
     bool IsInitialized() const { return isInitialized; }
     float IdlePosY() const { return idlePosY; }
@@ -61,10 +74,12 @@ private:
 
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;   // injected; lives for the whole run
     Platform::Camera* mainCamera = nullptr;                // injected; the game scene's main camera
-    Boosters::IBoostersOffer* boostersManager = nullptr;   // injected; bound before this service
+    Boosters::IBoostersOffer* boostersManager = nullptr;   // injected when bound; none: no booster offer
     float idlePosY = 0.0f;     // world units
     float playingPosY = 0.0f;  // world units
     bool isInitialized = false;
+    float scenePlacementY = 0.0f;    // the camera's y at the first SetInitial, before it moved to idle
+    bool isAtPlayingHeight = false;  // where the last move went (or is going)
     Kestrane::SignalHub::SignalScope listeners;  // last, so released first
 };
 

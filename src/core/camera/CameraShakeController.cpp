@@ -4,6 +4,8 @@
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/catalogue/CameraSignals.h"
 
+#include "platform/core/Device.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
@@ -21,9 +23,22 @@ void CameraShakeController::Init()
 {
     listeners.Listen<Signals::ShakeCameraSignal>(*signalHub,
                                                  [this](float duration, float power) { OnShakeCamera(duration, power); });
+    resizeListener = Platform::Runtime::Current().GetDevice().AddResizeListener([this](int, int) { OnScreenResized(); });
 }
 
-void CameraShakeController::Dispose() { listeners.Release(); }
+void CameraShakeController::Dispose()
+{
+    listeners.Release();
+    if (Platform::Runtime* runtime = Platform::Runtime::TryCurrent(); runtime != nullptr && resizeListener != 0)
+        runtime->GetDevice().RemoveResizeListener(resizeListener);
+    resizeListener = 0;
+}
+
+void CameraShakeController::OnScreenResized()
+{
+    FinishShake();
+    defaultCameraPosition.reset();
+}
 
 void CameraShakeController::OnShakeCamera(float duration, float power)
 {
@@ -37,7 +52,14 @@ void CameraShakeController::OnShakeCamera(float duration, float power)
 
     Platform::Transform* transform = &mainCamera->GetTransform();
     if (!defaultCameraPosition.has_value())
+    {
+        // A camera still gliding between its heights stands at a point on the way; remembered as home,
+        // that point would pull the camera back down after every later shake. The first shake waits for
+        // the camera to rest.
+        if (Platform::TweenManager::Current().HasTweensOf(transform))
+            return;
         defaultCameraPosition = transform->GetPosition();
+    }
     FinishShake();
 
     // Keyed by the camera, not its transform: finishing a shake leaves the camera's glides alone.

@@ -27,7 +27,9 @@ namespace Game::Shake
 {
 
 /// Shakes the main camera when play asks for it (bounces, hits, bursts). Every shake ends with the camera
-/// back at the position it had when the first shake began, so shakes never make the view drift.
+/// back at the position it had when the first shake began, so shakes never make the view drift. A resized
+/// screen moves the camera's heights, so the remembered position is dropped then and the next shake takes
+/// it afresh.
 class CameraShakeController final : public Platform::Object,
                                     public Kestrane::InjectionFramework::IInjectable,
                                     public Kestrane::InjectionFramework::IInitializable,
@@ -52,11 +54,13 @@ private:
     void OnShakeCamera(float duration, float power);
     /// Finishing runs the shake's completion, which puts the camera back.
     void FinishShake();
+    void OnScreenResized();
 
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;            // injected; lives for the whole run
     GameStates::GameStateManager* gameStateManager = nullptr;       // injected; the scene's container outlives this
     Platform::Camera* mainCamera = nullptr;                         // injected; the game scene's main camera
     std::optional<Platform::Vector3> defaultCameraPosition;
+    int resizeListener = 0;  // the device's id of our listener; 0 while not listening
     Kestrane::SignalHub::SignalScope listeners;                     // last, so released first
 };
 

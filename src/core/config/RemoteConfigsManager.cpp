@@ -1,9 +1,14 @@
 #include "src/core/config/RemoteConfigsManager.h"
 
+#include "src/core/config/CannonHealthConfig.h"
+#include "src/core/config/weapons/BulletsConfig.h"
+#include "src/core/config/weapons/WeaponsConfig.h"
+
 #include "src/core/config/BallGameCoreConfig.h"
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/LevelGameCoreConfig.h"
 #include "src/core/config/LevelsPresetsConfig.h"
+#include "src/core/config/PowerUpDropsConfig.h"
 #include "src/core/config/RemoteConfigs.h"
 #include "src/core/config/UIConfig.h"
 
@@ -33,10 +38,32 @@ T& Require(T* record, const char* name)
 void RemoteConfigsManager::Init()
 {
     gameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::GameCoreConfig>();
+    cannonHealthConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::CannonHealthConfig>();
     ballGameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::BallGameCoreConfig>();
     levelGameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::LevelGameCoreConfig>();
     uiConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::UIConfig>();
+    weaponsConfig = std::make_unique<::Game::Items::Weapon::Config::WeaponsConfig>();
+    bulletsConfig = std::make_unique<::Game::Items::Weapon::Config::BulletsConfig>();
     levelsPresetsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::LevelsPresetsConfig>();
+    powerUpDropsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::PowerUpDropsConfig>();
+}
+
+RemoteConfigsManager::RemoteConfigsManager() = default;
+RemoteConfigsManager::~RemoteConfigsManager() = default;
+
+CannonHealthConfig& RemoteConfigsManager::CannonHealthConfig() const
+{
+    return Require(cannonHealthConfig, "CannonHealthConfig");
+}
+
+Items::Weapon::Config::WeaponsConfig& RemoteConfigsManager::WeaponsConfig() const
+{
+    return Require(weaponsConfig.get(), "WeaponsConfig");
+}
+
+Items::Weapon::Config::BulletsConfig& RemoteConfigsManager::BulletsConfig() const
+{
+    return Require(bulletsConfig.get(), "BulletsConfig");
 }
 
 GameCoreConfig& RemoteConfigsManager::GameCoreConfig() const { return Require(gameCoreConfig, "GameCoreConfig"); }
@@ -53,6 +80,11 @@ UIConfig& RemoteConfigsManager::UIConfig() const { return Require(uiConfig, "UIC
 LevelsPresetsConfig& RemoteConfigsManager::LevelsPresetsConfig() const
 {
     return Require(levelsPresetsConfig, "LevelsPresetsConfig");
+}
+
+PowerUpDropsConfig& RemoteConfigsManager::PowerUpDropsConfig() const
+{
+    return Require(powerUpDropsConfig, "PowerUpDropsConfig");
 }
 
 }  // namespace Game::Config

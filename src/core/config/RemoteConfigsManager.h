@@ -4,13 +4,23 @@
 
 #include "platform/core/Object.h"
 
+#include <memory>
+
+namespace Game::Items::Weapon::Config
+{
+class BulletsConfig;
+class WeaponsConfig;
+}  // namespace Game::Items::Weapon::Config
+
 namespace Game::Config
 {
 
 class BallGameCoreConfig;
+class CannonHealthConfig;
 class GameCoreConfig;
 class LevelGameCoreConfig;
 class LevelsPresetsConfig;
+class PowerUpDropsConfig;
 class UIConfig;
 
 /// The remote records the game core and the play field read, fetched once at start-up. They are the very
@@ -26,6 +36,14 @@ public:
     ::Game::Config::LevelGameCoreConfig& LevelGameCoreConfig() const;
     ::Game::Config::UIConfig& UIConfig() const;
     ::Game::Config::LevelsPresetsConfig& LevelsPresetsConfig() const;
+    ::Game::Config::PowerUpDropsConfig& PowerUpDropsConfig() const;
+    ::Game::Config::CannonHealthConfig& CannonHealthConfig() const;
+    /// The weapon and bullet tables are built in, never delivered: each manager has its own.
+    ::Game::Items::Weapon::Config::WeaponsConfig& WeaponsConfig() const;
+    ::Game::Items::Weapon::Config::BulletsConfig& BulletsConfig() const;
+
+    RemoteConfigsManager();
+    ~RemoteConfigsManager() override;
 
 private:
     // Not owned: the records live in the process-wide cache.
@@ -34,6 +52,10 @@ private:
     ::Game::Config::LevelGameCoreConfig* levelGameCoreConfig = nullptr;
     ::Game::Config::UIConfig* uiConfig = nullptr;
     ::Game::Config::LevelsPresetsConfig* levelsPresetsConfig = nullptr;
+    ::Game::Config::PowerUpDropsConfig* powerUpDropsConfig = nullptr;
+    ::Game::Config::CannonHealthConfig* cannonHealthConfig = nullptr;
+    std::unique_ptr<::Game::Items::Weapon::Config::WeaponsConfig> weaponsConfig;
+    std::unique_ptr<::Game::Items::Weapon::Config::BulletsConfig> bulletsConfig;
 };
 
 }  // namespace Game::Config

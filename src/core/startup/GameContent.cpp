@@ -9,6 +9,10 @@
 #include "src/core/startup/PublisherServicesObject.h"
 #include "src/core/startup/SceneLoader.h"
 
+#include "src/core/camera/EnvironmentTemplates.h"
+#include "src/playfield/balls/boss/BossTemplates.h"
+#include "src/playfield/balls/templates/BallTemplates.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
@@ -63,6 +67,9 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
         ProjectInstaller& installer = root.AddComponent<ProjectInstaller>();
         installer.PublisherServicesTemplate = resources.LoadTemplate("Publisher/PublisherServices");
     });
+    Environment::EnvironmentTemplates::Register(resources);
+    Ball::BallTemplates::Register(resources);
+    Ball::Boss::BossTemplates::Register(resources);
     runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
     runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {
         BuildGameScene(scene, withDeveloperKeyboard);

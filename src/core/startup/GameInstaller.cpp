@@ -1,5 +1,6 @@
 #include "src/core/startup/GameInstaller.h"
 
+#include "src/core/camera/CameraPositionController.h"
 #include "src/core/camera/CameraShakeController.h"
 #include "src/core/config/ConfigManager.h"
 #include "src/core/config/RemoteConfigsManager.h"
@@ -30,6 +31,8 @@
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
 #include "src/frameworks/ui_frame/UIFrame.h"
+#include "src/playfield/balls/boss/BossManager.h"
+#include "src/playfield/spawn/BallSpawnManager.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -102,11 +105,14 @@ void GameInstaller::BindServices()
     FromNew<PlayerStats::PlayerStatsManager>();  // 7
     FromNew<Upgrades::UpgradeManager>();       // 8
     FromNewComponent<ThemeManager>();          // 9
+    FromNewComponent<Ball::Boss::BossManager>();  // 10
     FromNew<Stats::StatManager>();             // 11
     FromNew<Stats::AnalyticsManager>();        // 12
     FromNewComponent<Levels::LevelManager>();  // 13
+    FromNewComponent<Spawn::BallSpawnManager>();  // 16
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
+    FromNew<Environment::CameraPositionController>();  // 42
     FromNew<SlowMotion::SlowMotionManager>();  // 43
     FromNew<Offline::OfflineManager>();        // 44
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45

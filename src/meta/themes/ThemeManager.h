@@ -1,6 +1,7 @@
 #pragma once
 
-#include "src/meta/themes/ThemeInfo.h"
+#include "src/core/config/ICurrentTheme.h"
+#include "src/core/config/ThemeInfo.h"
 #include "src/meta/themes/ThemeMetaCollection.h"
 
 #include "src/core/data/ISkinCollection.h"
@@ -57,6 +58,7 @@ class IThemeUnlockedPopupOpener;
 class ThemeManager final : public Platform::Component,
                            public Kestrane::InjectionFramework::IInitializable,
                            public Kestrane::InjectionFramework::IInjectable,
+                           public ICurrentTheme,
                            public Data::ISkinCollection,
                            public Stats::IAnalyticsThemeNames
 {
@@ -68,7 +70,7 @@ public:
     void Init() override;
 
     /// The theme on show; null only when no theme of the collection builds.
-    ThemeInfo* Theme() const { return theme; }
+    ThemeInfo* Theme() const override { return theme; }
     /// Loaded on first use, so the legacy import may read it before this manager starts.
     const ThemeMetaCollection& GetThemeMetaCollection() const;
 

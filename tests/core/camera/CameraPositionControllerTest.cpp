@@ -86,6 +86,41 @@ TEST(CameraPositionController, HeightsFollowTheScreenAndTheCameraPlacement)
     }
 }
 
+struct BoundsCase
+{
+    int Width;
+    int Height;
+    Platform::Rect Expected;
+};
+
+// The floor to the top edge of the play view, 9 units wide, less a largest ball's radius (1.7) all round. A
+// screen so squat that nothing that large fits above the floor gives a rectangle of no height, not an
+// upside-down one.
+TEST(CameraPositionController, ThePlayAreaIsTheViewAboveTheFloorLessABallsRadius)
+{
+    constexpr BoundsCase Cases[] = {
+        {1080, 1920, {-2.8f, 1.7f, 2.8f, 5.15f + 8.0f - 1.7f}},
+        {1080, 2160, {-2.8f, 1.7f, 2.8f, 8.0f - 2.85f * 8.0f / 9.0f + 9.0f - 1.7f}},
+        {1920, 1080, {-2.8f, 1.7f, 2.8f, 1.7f}},
+    };
+    for (const BoundsCase& c : Cases)
+    {
+        Testing::CameraRig rig;
+        rig.SetScreen(c.Width, c.Height);
+        rig.Start();
+        EXPECT_EQ(rig.position.PlayAreaBounds(), Platform::Rect{}) << "nothing before the heights are known";
+        rig.camera->SetOrthographicSize(EnvironmentCameraFitter::FittedOrthographicSize(rig.camera->GetAspect()));
+        rig.position.SetInitial();
+
+        const Platform::Rect bounds = rig.position.PlayAreaBounds();
+        const std::string label = std::to_string(c.Width) + "x" + std::to_string(c.Height);
+        EXPECT_NEAR(bounds.XMin, c.Expected.XMin, 1e-4f) << label;
+        EXPECT_NEAR(bounds.YMin, c.Expected.YMin, 1e-4f) << label;
+        EXPECT_NEAR(bounds.XMax, c.Expected.XMax, 1e-4f) << label;
+        EXPECT_NEAR(bounds.YMax, c.Expected.YMax, 1e-4f) << label;
+    }
+}
+
 TEST_F(FittedCamera, GlidesUpInHalfASecondSignallingEveryFrame)
 {
     const float idle = rig.position.IdlePosY();

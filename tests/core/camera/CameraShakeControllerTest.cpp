@@ -3,6 +3,8 @@
 #include "tests/core/camera/CameraRig.h"
 #include "tests/support/AllocationCounter.h"
 
+#include "platform/tween/TransformTweens.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -116,6 +118,41 @@ TEST_F(ShakingCamera, ShakesOnRealTimeWhilePlayIsStopped)
     rig.runtime.RunFrames(2);
     EXPECT_EQ(rig.CameraPosition(), home);
     EXPECT_FALSE(rig.tweens.HasTweensOf(rig.camera));
+}
+
+TEST_F(ShakingCamera, AfterAResizeShakesComeHomeToTheCamerasNewPlace)
+{
+    rig.RequestShake(1.0f, 10.0f);
+    rig.runtime.RunFrames(5);
+
+    // The screen changes mid-shake: the shake ends at the old home, then the camera moves for the new
+    // screen (as the position service does when the fit is redone).
+    rig.SetScreen(1080, 2400);
+    EXPECT_EQ(rig.CameraPosition(), home);
+    EXPECT_FALSE(rig.shake.DefaultCameraPosition().has_value());
+    const Platform::Vector3 moved{0.0f, 5.0f, -10.0f};
+    rig.CameraTransform().SetPosition(moved);
+
+    rig.RequestShake(0.3f, 10.0f);
+    rig.runtime.RunFrames(5);
+    EXPECT_NE(rig.CameraPosition(), moved);
+    rig.runtime.RunFrames(20);
+    EXPECT_EQ(rig.CameraPosition(), moved);
+}
+
+TEST_F(ShakingCamera, AShakeWhileTheCameraGlidesIsDroppedSoHomeIsWhereTheCameraComesToRest)
+{
+    const Platform::Vector3 rest{home.x, home.y + 2.5f, home.z};
+    Platform::TransformTweens::MoveY(rig.CameraTransform(), rest.y, 0.5f);
+    rig.runtime.RunFrames(3);
+    rig.RequestShake(0.25f, 4.0f);
+    EXPECT_FALSE(rig.shake.DefaultCameraPosition().has_value());
+    rig.runtime.RunFrames(40);
+    ASSERT_EQ(rig.CameraPosition(), rest);
+
+    rig.RequestShake(0.25f, 4.0f);
+    rig.runtime.RunFrames(30);
+    EXPECT_EQ(rig.CameraPosition(), rest);
 }
 
 TEST_F(ShakingCamera, ShakingAllocatesNothingOnceWarm)

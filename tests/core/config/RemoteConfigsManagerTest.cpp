@@ -1,9 +1,14 @@
 #include "src/core/config/RemoteConfigsManager.h"
 
+#include "src/core/config/CannonHealthConfig.h"
+#include "src/core/config/weapons/BulletsConfig.h"
+#include "src/core/config/weapons/WeaponsConfig.h"
+
 #include "src/core/config/BallGameCoreConfig.h"
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/LevelGameCoreConfig.h"
 #include "src/core/config/LevelsPresetsConfig.h"
+#include "src/core/config/PowerUpDropsConfig.h"
 #include "src/core/config/RemoteConfigs.h"
 #include "src/core/config/UIConfig.h"
 
@@ -43,8 +48,8 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     std::vector<std::string> asked;
     for (const Platform::PublisherCall& call : publisher.Calls())
         asked.push_back(call.Arguments.at(0));
-    EXPECT_EQ(asked, (std::vector<std::string>{"GameCoreConfig", "BallGameCoreConfig", "LevelGameCoreConfig", "UIConfig",
-                                               "LevelsPresetsConfig"}));
+    EXPECT_EQ(asked, (std::vector<std::string>{"GameCoreConfig", "CannonHealthConfig", "BallGameCoreConfig", "LevelGameCoreConfig",
+                                               "UIConfig", "LevelsPresetsConfig", "PowerUpDropsConfig"}));
 
     EXPECT_EQ(manager.GameCoreConfig().OfflineMaxMinutes, 240);
     EXPECT_EQ(&manager.GameCoreConfig(), &RemoteConfigs::GetItemOrDefault<GameCoreConfig>());
@@ -52,7 +57,12 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     EXPECT_EQ(&manager.LevelGameCoreConfig(), &RemoteConfigs::GetItemOrDefault<LevelGameCoreConfig>());
     EXPECT_EQ(&manager.UIConfig(), &RemoteConfigs::GetItemOrDefault<UIConfig>());
     EXPECT_EQ(&manager.LevelsPresetsConfig(), &RemoteConfigs::GetItemOrDefault<LevelsPresetsConfig>());
-    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 5u);
+    EXPECT_EQ(&manager.PowerUpDropsConfig(), &RemoteConfigs::GetItemOrDefault<PowerUpDropsConfig>());
+    EXPECT_EQ(&manager.CannonHealthConfig(), &RemoteConfigs::GetItemOrDefault<CannonHealthConfig>());
+    // The weapon and bullet tables are the manager's own, made from their constructors: never asked for.
+    EXPECT_FALSE(manager.WeaponsConfig().WeaponsEnabled);
+    EXPECT_NE(manager.BulletsConfig().FindBulletConfig(1), nullptr);
+    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 7u);
 }
 
 TEST_F(RemoteConfigsManagerFixture, ReadingARecordBeforeInitIsAMistake)

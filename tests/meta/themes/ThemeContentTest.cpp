@@ -1,6 +1,6 @@
 #include "tests/meta/themes/ThemeRig.h"
 
-#include "src/meta/themes/ThemeInfo.h"
+#include "src/core/config/ThemeInfo.h"
 #include "src/meta/themes/ThemeMeta.h"
 
 #include "platform/core/Log.h"

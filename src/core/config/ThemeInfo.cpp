@@ -1,4 +1,4 @@
-#include "src/meta/themes/ThemeInfo.h"
+#include "src/core/config/ThemeInfo.h"
 
 #include "platform/storage/Json.h"
 #include "platform/storage/JsonField.h"

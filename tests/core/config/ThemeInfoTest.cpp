@@ -1,4 +1,4 @@
-#include "src/meta/themes/ThemeInfo.h"
+#include "src/core/config/ThemeInfo.h"
 
 #include <gtest/gtest.h>
 
