@@ -1,144 +1,17 @@
-#include "tests/support/HeadlessGame.h"
+#include "tests/scenario/PlayScenario.h"
 
-#include "src/core/config/Constants.h"
-#include "src/core/data/PlayerDataManager.h"
-#include "src/core/data/LevelData.h"
 #include "src/core/levels/LevelManager.h"
-#include "src/core/states/GameStateManager.h"
-#include "src/frameworks/injection/ProjectContext.h"
-#include "src/frameworks/signals/SignalHub.h"
-#include "src/frameworks/signals/SignalScope.h"
-#include "src/frameworks/signals/catalogue/BallSignals.h"
-#include "src/playfield/balls/ABallController.h"
-#include "src/playfield/balls/BallHitController.h"
-#include "src/playfield/balls/contacts/IBullet.h"
-#include "src/playfield/spawn/BallSpawnManager.h"
-
-#include "platform/core/Component.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/Transform.h"
-#include "platform/physics/ContactInjector.h"
-#include "platform/physics/ContactWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <set>
-#include <vector>
+#include <algorithm>
 
 namespace OrbBurst::Testing
 {
 namespace
 {
 
-using Game::GameStates::GameState;
-
-/// A bullet as the weapons will fire it: alive until it has hit the ball it was aimed at.
-class ScriptedBullet final : public Platform::Component, public Game::Items::Weapon::Bullet::IBullet
-{
-public:
-    std::int64_t Damage = 1;
-
-    /// The next volley is new bullets: each may hit every ball once again.
-    void Reload() { hitIds.clear(); }
-
-    bool CanHit(const Game::Ball::BallModel& ball) const override { return !hitIds.contains(ball.Id); }
-    void SetHit(const Game::Ball::BallModel& ball) override { hitIds.insert(ball.Id); }
-    std::int64_t Value() const override { return Damage; }
-    float PushForce() const override { return 0.0f; }
-    Platform::Transform* Body() const override { return &GetTransform(); }
-
-private:
-    std::set<std::uint64_t> hitIds;
-};
-
-/// The game booted to the menu, with the play services at hand. Until the game states carry their own
-/// rules, the test plays StartPlay itself: the level is built and play begins.
-class LevelPlay : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(game.RunUntil([this] { return Boot(); }, 120)) << "the game never reached the menu";
-        bulletLayer = game.Runtime().GetService<Platform::ContactWorld>().NameToLayer(Game::Config::Constants::Layers::BULLET);
-        Platform::Scene& scene = *game.Runtime().Scenes().GetActiveScene();
-        bullet = &scene.CreateObject("ScriptedBullet").AddComponent<ScriptedBullet>();
-        listeners.Listen<Game::Signals::BallSpawnedSignal>(*hub, [this](Game::Ball::ABallController*) { ++spawned; });
-        listeners.Listen<Game::Signals::BallGroundHitSignal>(*hub, [this](Platform::Vector3, Game::Ball::BallModel*) { ++bounces; });
-        listeners.Listen<Game::Signals::SplitBallSignal>(*hub, [this](Platform::Vector3, Game::Ball::BallModel* model) {
-            splitFrom.push_back(model->OriginalValue);
-        });
-        listeners.Listen<Game::Signals::BallSplittedSignal>(*hub, [this](std::span<Game::Ball::ABallController* const> halves) {
-            for (Game::Ball::ABallController* half : halves)
-                halfValues.push_back(half->Model().OriginalValue);
-        });
-        listeners.Listen<Game::Signals::BallDestroyedSignal>(*hub, [this](Platform::Vector3, Game::Ball::BallModel*) { ++destroyed; });
-    }
-
-    bool Boot()
-    {
-        auto& container = Kestrane::InjectionFramework::ProjectContext::Instance().GetDiContainer();
-        states = container.TryGet<Game::GameStates::GameStateManager>();
-        hub = container.TryGet<Kestrane::SignalHub::SignalHub>();
-        levels = game.Runtime().FindFirstObjectOfType<Game::Levels::LevelManager>();
-        spawner = game.Runtime().FindFirstObjectOfType<Game::Spawn::BallSpawnManager>();
-        return states != nullptr && hub != nullptr && levels != nullptr && spawner != nullptr &&
-               states->GetActiveState() == GameState::Waiting;
-    }
-
-    void StartLevel(std::int32_t levelNumber)
-    {
-        auto* data = Kestrane::InjectionFramework::ProjectContext::Instance().GetDiContainer().TryGet<Game::Data::PlayerDataManager>();
-        ASSERT_NE(data, nullptr);
-        data->Get<Game::Data::LevelData>().Level = levelNumber;
-        states->ChangeGameState(GameState::StartPlay);
-        levels->InitNewLevel();
-        states->ChangeGameState(GameState::Playing);
-    }
-
-    /// Every ball that is bouncing takes one bullet of `damage` this frame, as a row of fire would.
-    void ShootBouncingBalls(std::int64_t damage)
-    {
-        bullet->Damage = damage;
-        bullet->Reload();
-        // The hits split and remove balls, so walk a copy.
-        const std::vector<Game::Ball::ABallController*> balls = spawner->GetBalls();
-        for (Game::Ball::ABallController* ball : balls)
-        {
-            if (ball->Model().State != Game::Ball::BallState::Normal || ball->BallHitController == nullptr)
-                continue;
-            Platform::Contact contact;
-            contact.OtherObject = &bullet->GetSceneObject();
-            contact.OtherLayer = bulletLayer;
-            Platform::ContactInjector::Enter(*ball->BallHitController, contact);
-        }
-    }
-
-    void WriteSnapshot(const char* name)
-    {
-        // Pictures for people to look at; the run itself asserts nothing about pixels.
-        if (const char* folder = std::getenv("ORBBURST_SNAPSHOT_DIR"))
-            EXPECT_TRUE(game.Host().WriteScreenshot(std::filesystem::path(folder) / name));
-    }
-
-    HeadlessGame game;
-    Game::GameStates::GameStateManager* states = nullptr;
-    Kestrane::SignalHub::SignalHub* hub = nullptr;
-    Game::Levels::LevelManager* levels = nullptr;
-    Game::Spawn::BallSpawnManager* spawner = nullptr;
-    ScriptedBullet* bullet = nullptr;
-    int bulletLayer = -1;
-    int spawned = 0;
-    int bounces = 0;
-    int destroyed = 0;
-    std::vector<std::int64_t> splitFrom;
-    std::vector<std::int64_t> halfValues;
-    Kestrane::SignalHub::SignalScope listeners;
-};
+using LevelPlay = PlayScenario;
 
 TEST_F(LevelPlay, BallsEnterBounceSplitAndBurstUntilTheQuotaCompletesTheLevel)
 {

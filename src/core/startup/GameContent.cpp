@@ -10,8 +10,11 @@
 #include "src/core/startup/SceneLoader.h"
 
 #include "src/core/camera/EnvironmentTemplates.h"
+#include "src/items/weapons/bullets/BulletTemplates.h"
 #include "src/playfield/balls/boss/BossTemplates.h"
 #include "src/playfield/balls/templates/BallTemplates.h"
+#include "src/playfield/cannon/templates/CannonTemplates.h"
+#include "src/playfield/drops/DropTemplates.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -70,6 +73,9 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
     Environment::EnvironmentTemplates::Register(resources);
     Ball::BallTemplates::Register(resources);
     Ball::Boss::BossTemplates::Register(resources);
+    Drops::DropTemplates::Register(resources);
+    Cannon::CannonTemplates::Register(resources);
+    Items::Weapon::Bullet::BulletTemplates::Register(resources);
     runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
     runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {
         BuildGameScene(scene, withDeveloperKeyboard);

@@ -3,6 +3,7 @@
 #include "src/core/camera/CameraPositionController.h"
 #include "src/core/camera/CameraShakeController.h"
 #include "src/core/config/ConfigManager.h"
+#include "src/core/config/FormulaCalculator.h"
 #include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/DataMigration.h"
 #include "src/core/data/PlayerDataManager.h"
@@ -17,6 +18,8 @@
 #include "src/core/services/SlowMotionManager.h"
 #include "src/core/services/StatManager.h"
 #include "src/core/services/UpgradeManager.h"
+#include "src/items/model/ItemsManager.h"
+#include "src/items/weapons/WeaponsManager.h"
 #include "src/meta/themes/BeatLevelX.h"
 #include "src/meta/themes/BlastXBalls.h"
 #include "src/meta/themes/PassXScore.h"
@@ -32,6 +35,9 @@
 #include "src/frameworks/injection/CancellationRoot.h"
 #include "src/frameworks/ui_frame/UIFrame.h"
 #include "src/playfield/balls/boss/BossManager.h"
+#include "src/playfield/cannon/CannonManager.h"
+#include "src/playfield/cannon/CannonSpeedCalculator.h"
+#include "src/playfield/drops/DropManager.h"
 #include "src/playfield/spawn/BallSpawnManager.h"
 
 #include "platform/core/Log.h"
@@ -109,7 +115,13 @@ void GameInstaller::BindServices()
     FromNew<Stats::StatManager>();             // 11
     FromNew<Stats::AnalyticsManager>();        // 12
     FromNewComponent<Levels::LevelManager>();  // 13
+    FromNew<Items::ItemsManager>();            // 14
+    FromNew<Drops::DropManager>();             // 15
     FromNewComponent<Spawn::BallSpawnManager>();  // 16
+    FromNew<Utils::FormulaCalculator>();       // 17
+    FromNew<Items::Weapon::WeaponsManager>();  // 26
+    FromNewComponent<Cannon::CannonManager>();  // 28
+    FromNewComponent<Cannon::CannonSpeedCalculator>();  // 29
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
     FromNew<Environment::CameraPositionController>();  // 42

@@ -42,6 +42,17 @@ public:
         return *this;
     }
 
+    /// The array form: every registration of the element type, or empty while none is registered.
+    template <class T>
+    InjectionFields& InjectOptional(std::vector<T*>& field, const InjectAttribute& = {})
+    {
+        ++m_count;
+        field.clear();
+        if (m_container.TryGet<T>() != nullptr)
+            field = m_container.GetAll<T>();
+        return *this;
+    }
+
     int Count() const { return m_count; }
 
 private:

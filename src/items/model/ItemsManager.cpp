@@ -42,7 +42,7 @@ void ItemsManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFiel
     fields.Inject(playerDataManager)
         .Inject(signalHub)
         .Inject(analyticsManager)
-        .Inject(abilityControllers);
+        .InjectOptional(abilityControllers);
 }
 
 void ItemsManager::Init()

@@ -148,7 +148,7 @@ private:
     Data::PlayerDataManager* playerDataManager = nullptr;
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Stats::AnalyticsManager* analyticsManager = nullptr;
-    std::vector<Ability::IAbilityController*> abilityControllers;  // in binding order
+    std::vector<Ability::IAbilityController*> abilityControllers;  // in binding order; none until the abilities are bound
 
     ItemsData* itemsData = nullptr;  // the player-data store's instance, from Init on
     Ability::AbilityItemCreator abilityItemCreator;

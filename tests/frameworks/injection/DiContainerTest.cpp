@@ -244,8 +244,9 @@ namespace
 class MaybeArmed final : public Platform::Object, public IInjectable
 {
 public:
-    void DeclareInjections(InjectionFields& fields) override { fields.InjectOptional(weapon); }
+    void DeclareInjections(InjectionFields& fields) override { fields.InjectOptional(weapon).InjectOptional(arsenal); }
     IWeapon* weapon = reinterpret_cast<IWeapon*>(0x1);  // proves the field is written either way
+    std::vector<IWeapon*> arsenal{reinterpret_cast<IWeapon*>(0x1)};
 };
 
 TEST(DiContainer, AnOptionalFieldIsNullWithoutARegistrationAndFilledWithOne)
@@ -254,10 +255,12 @@ TEST(DiContainer, AnOptionalFieldIsNullWithoutARegistrationAndFilledWithOne)
     MaybeArmed maybe;
     container.Inject(&maybe);
     EXPECT_EQ(maybe.weapon, nullptr);
+    EXPECT_TRUE(maybe.arsenal.empty());
     Cannon cannon;
     container.RegisterInstance(ContainerRegistry(cannon));
     container.Inject(&maybe);
     EXPECT_EQ(maybe.weapon, &cannon);
+    EXPECT_EQ(maybe.arsenal, std::vector<IWeapon*>{&cannon});
     EXPECT_EQ(container.TryGet<Cannon>(std::string("nope")), nullptr);
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+#include <memory>
+
+namespace Platform
+{
+class Camera;
+class Transform;
+}  // namespace Platform
+
+namespace Game::Config
+{
+class CannonHealthConfig;
+}
+
+namespace Game::Cannon
+{
+
+class CannonFireController;
+class CannonHitController;
+class CannonInputController;
+class CannonModel;
+
+/// The root of every cannon object: owns the cannon's model, hands it to the cannon's components and
+/// switches their control on and off for the cannon manager. Other subsystems reach the main cannon's
+/// position, model and parts through it (CannonManager::GetMainCannon).
+///
+/// The sprites, health bar, shield and break-up parts draw what the calls below announce (the ghost look,
+/// the shield); a template without them keeps only the rules: the ghost flag, the shield's one absorbed
+/// ball per level.
+class CannonController final : public Platform::Component
+{
+public:
+    // Set on the template.
+    Cannon::CannonInputController* CannonInputController = nullptr;
+    Cannon::CannonFireController* CannonFireController = nullptr;
+    Cannon::CannonHitController* CannonHitController = nullptr;
+
+    CannonController();
+    ~CannonController() override;
+
+    /// Takes the model and hands it to the components. `mainCamera` is null for every satellite.
+    void Init(std::unique_ptr<CannonModel> model, Platform::Transform& cannon, Platform::Camera* mainCamera);
+    CannonModel* GetCannonModel() const { return cannonModel.get(); }
+    const Config::CannonHealthConfig* HealthConfig() const { return healthConfig; }
+
+    /// At the origin, not hit, swaying as in the menu.
+    void SetInitialState();
+    /// Movement and touch firing on.
+    void EnableUserControl();
+    void DisableUserControl();
+    bool IsUserControlEnabled() const { return isUserControlEnabled; }
+
+    /// Balls pass through the cannon; `setView` also gives it the ghost look.
+    void SetGhost(bool setView);
+    void UnSetGhost();
+    /// The blinking that announces the end of the ghost time.
+    void SetGhostEnd();
+    bool IsGhost() const;
+
+    /// Raises the shield when the template has one.
+    void ActivateShield();
+    /// Takes the shield down when there is one, and flashes the cannon red.
+    void DestroyShield();
+
+private:
+    std::unique_ptr<CannonModel> cannonModel;
+    const Config::CannonHealthConfig* healthConfig = nullptr;  // the process-wide remote record
+    bool isUserControlEnabled = false;
+};
+
+}  // namespace Game::Cannon
