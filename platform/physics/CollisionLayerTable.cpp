@@ -1,5 +1,9 @@
 #include "platform/physics/CollisionLayerTable.h"
 
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/ContactWorld.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -153,6 +157,19 @@ LayerMask CollisionLayerTable::ContactsOf(int layer) const
     if (layer < 0 || layer >= Count())
         return {};
     return {m_matrix[static_cast<std::size_t>(layer)]};
+}
+
+int CollisionLayerTable::FindLayer(std::string_view name)
+{
+    Runtime& runtime = Runtime::Current();
+    if (const auto* world = runtime.TryGetService<ContactWorld>())
+        return world->NameToLayer(name);
+    const std::optional<std::string> text = runtime.GetResources().LoadText(ResourcePath);
+    if (!text)
+        return -1;
+    std::string error;
+    const std::optional<CollisionLayerTable> table = Parse(*text, error);
+    return table ? table->IndexOf(name) : -1;
 }
 
 }  // namespace Platform

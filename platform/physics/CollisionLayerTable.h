@@ -32,6 +32,11 @@ public:
     int Count() const { return static_cast<int>(m_names.size()); }
     /// -1 for a name that is not in the table.
     int IndexOf(std::string_view name) const;
+
+    /// The number of a named layer for templates built at any time: the running contact world's, or the
+    /// content table read directly when there is no world yet (tests, early start-up); -1 when neither
+    /// knows the name.
+    static int FindLayer(std::string_view name);
     /// Empty for a number that is not in the table.
     std::string_view NameOf(int layer) const;
 

@@ -33,21 +33,9 @@ constexpr float DropScale = 0.44f;
 constexpr int PowerUpSortingOrder = 1;  // capsules over the coins they fall among
 constexpr int EnergyCellAllocateCount = 8;
 
-// The physics world knows the layers; without one (a test without physics) the content table does.
 int DropLayer()
 {
-    Platform::Runtime& runtime = Platform::Runtime::Current();
-    int layer = -1;
-    if (const Platform::ContactWorld* world = runtime.TryGetService<Platform::ContactWorld>())
-    {
-        layer = world->NameToLayer(DropTemplates::DropLayerName);
-    }
-    else if (const std::optional<std::string> text = runtime.GetResources().LoadText(Platform::CollisionLayerTable::ResourcePath))
-    {
-        std::string error;
-        if (const std::optional<Platform::CollisionLayerTable> table = Platform::CollisionLayerTable::Parse(*text, error))
-            layer = table->IndexOf(DropTemplates::DropLayerName);
-    }
+    const int layer = Platform::CollisionLayerTable::FindLayer(DropTemplates::DropLayerName);
     return layer >= 0 ? layer : 0;
 }
 

@@ -20,8 +20,8 @@ struct FireEvents
 {
     explicit FireEvents(CannonFireController& fire)
     {
-        fire.OnMainCannonFingerDown.Subscribe([this] { ++Downs; });
-        fire.OnMainCannonFingerUp.Subscribe([this] { ++Ups; });
+        fire.OnMainCannonFingerDown.AddListener([this] { ++Downs; });
+        fire.OnMainCannonFingerUp.AddListener([this] { ++Ups; });
     }
     int Downs = 0;
     int Ups = 0;

@@ -23,8 +23,8 @@ struct FingerEvents
 {
     explicit FingerEvents(CannonInputController& input)
     {
-        input.OnMainCannonFingerDown.Subscribe([this] { ++Downs; });
-        input.OnMainCannonFingerUp.Subscribe([this] { ++Ups; });
+        input.OnMainCannonFingerDown.AddListener([this] { ++Downs; });
+        input.OnMainCannonFingerUp.AddListener([this] { ++Ups; });
     }
     int Downs = 0;
     int Ups = 0;

@@ -85,7 +85,7 @@ TEST(CannonManager, AHealthUpgradeAddsTheIncreaseUpToTheNewFullHealth)
         ASSERT_FLOAT_EQ(model.FullHealth(), 4);
         model.SetHealth(c.Health);
         int changes = 0;
-        model.OnHealthChanged.Subscribe([&changes](float, float, float full) {
+        model.OnHealthChanged.AddListener([&changes](float, float, float full) {
             EXPECT_FLOAT_EQ(full, 6);
             ++changes;
         });

@@ -30,7 +30,7 @@ struct RecordedModel
     RecordedModel(float full, float health) : Model(CannonType::Main, 0, full)
     {
         Model.SetHealth(health);
-        Model.OnHealthChanged.Subscribe([this](float old, float now, float fullHealth) { Changes.push_back({old, now, fullHealth}); });
+        Model.OnHealthChanged.AddListener([this](float old, float now, float fullHealth) { Changes.push_back({old, now, fullHealth}); });
     }
 };
 

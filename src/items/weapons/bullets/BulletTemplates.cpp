@@ -31,21 +31,10 @@ namespace
 {
 using Platform::Color;
 
-/// The layer number of "Bullet": the contact world's, or the content table when there is no world yet.
 int BulletLayer()
 {
-    const std::string_view name = ::Game::Config::Constants::Layers::BULLET;
-    Platform::Runtime& runtime = Platform::Runtime::Current();
-    if (const auto* world = runtime.TryGetService<Platform::ContactWorld>())
-        if (const int layer = world->NameToLayer(name); layer >= 0)
-            return layer;
-    if (const std::optional<std::string> text = runtime.GetResources().LoadText(Platform::CollisionLayerTable::ResourcePath))
-    {
-        std::string error;
-        if (const std::optional<Platform::CollisionLayerTable> table = Platform::CollisionLayerTable::Parse(*text, error))
-            if (const int layer = table->IndexOf(name); layer >= 0)
-                return layer;
-    }
+    if (const int layer = Platform::CollisionLayerTable::FindLayer(::Game::Config::Constants::Layers::BULLET); layer >= 0)
+        return layer;
     Platform::Log::Warning("[BulletTemplates] The collision layer \"Bullet\" is missing; bullets hit nothing");
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/CollisionLayerTable.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CircleCollider.h"
@@ -94,11 +95,9 @@ struct BossLook
 
 int BallLayer()
 {
-    const auto* world = Platform::Runtime::Current().TryGetService<Platform::ContactWorld>();
-    const int layer = world != nullptr ? world->NameToLayer(Config::Constants::Layers::BALL) : -1;
-    if (layer >= 0)
+    if (const int layer = Platform::CollisionLayerTable::FindLayer(Config::Constants::Layers::BALL); layer >= 0)
         return layer;
-    Platform::Log::Warning("[BossTemplates] no contact world knows the layer \"Ball\"; the boss stays on layer 0");
+    Platform::Log::Warning("[BossTemplates] The collision layer \"Ball\" is missing; the boss stays on layer 0");
     return 0;
 }
 

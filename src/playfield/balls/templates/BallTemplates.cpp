@@ -40,22 +40,10 @@ static_assert(BallPictures::DiscRadius * BallView::BallSizeL3 <= Environment::Ca
 // A power-up ball grows from 0.44 to 1.1 as it empties: 0.66 to 1.65 units of radius.
 static_assert(BallPictures::PowerUpRadius * 1.1f <= Environment::CameraPositionController::LargestBallRadius);
 
-/// The layer number of "Ball" in the project's table: the contact world's, or the content table read
-/// directly when there is no world yet.
 int BallLayer()
 {
-    const std::string_view name = Config::Constants::Layers::BALL;
-    Platform::Runtime& runtime = Platform::Runtime::Current();
-    if (const auto* world = runtime.TryGetService<Platform::ContactWorld>())
-        if (const int layer = world->NameToLayer(name); layer >= 0)
-            return layer;
-    if (const std::optional<std::string> text = runtime.GetResources().LoadText(Platform::CollisionLayerTable::ResourcePath))
-    {
-        std::string error;
-        if (const std::optional<Platform::CollisionLayerTable> table = Platform::CollisionLayerTable::Parse(*text, error))
-            if (const int layer = table->IndexOf(name); layer >= 0)
-                return layer;
-    }
+    if (const int layer = Platform::CollisionLayerTable::FindLayer(Config::Constants::Layers::BALL); layer >= 0)
+        return layer;
     Platform::Log::Warning("[BallTemplates] The collision layer \"Ball\" is missing; balls stay on the default layer");
     return 0;
 }

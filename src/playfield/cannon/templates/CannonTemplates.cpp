@@ -60,22 +60,10 @@ constexpr const char* CannonStates = R"({
     "Transitions": [{"From": "Fire", "To": "Idle", "HasExitTime": true, "ExitTime": 1}]}]
 })";
 
-/// The layer number of "Cannon": the contact world's, or the content table read directly when there is no
-/// world yet.
 int HitLayer()
 {
-    const std::string_view name = CannonTemplates::HitLayerName;
-    Platform::Runtime& runtime = Platform::Runtime::Current();
-    if (const auto* world = runtime.TryGetService<Platform::ContactWorld>())
-        if (const int layer = world->NameToLayer(name); layer >= 0)
-            return layer;
-    if (const std::optional<std::string> text = runtime.GetResources().LoadText(Platform::CollisionLayerTable::ResourcePath))
-    {
-        std::string error;
-        if (const std::optional<Platform::CollisionLayerTable> table = Platform::CollisionLayerTable::Parse(*text, error))
-            if (const int layer = table->IndexOf(name); layer >= 0)
-                return layer;
-    }
+    if (const int layer = Platform::CollisionLayerTable::FindLayer(CannonTemplates::HitLayerName); layer >= 0)
+        return layer;
     Platform::Log::Warning("[CannonTemplates] The collision layer \"Cannon\" is missing; the cannon stays on the default layer");
     return 0;
 }
