@@ -35,6 +35,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
     std::string remoteDir;
     std::string contentDir;
     std::string screenshot;
+    std::string ads = "complete";
     double seconds = 0.0;
     long frames = 0;
 
@@ -51,6 +52,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
     atOption->needs(shotOption);
     app.add_option("--log-level", logLevel, "Lowest level printed")->check(CLI::IsMember({"debug", "warning", "error"}));
     app.add_flag("--dev-keys", result.DevKeys, "Switch the developer keyboard on");
+    app.add_option("--ads", ads, "What the simulated adverts do: play to their end, fail to show, or never load")
+        ->check(CLI::IsMember({"complete", "fail", "unavailable"}));
 
     try
     {
@@ -69,6 +72,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
     if (shotOption->count() > 0)
         result.Screenshot = screenshot;
     Platform::Log::TryParseLevel(logLevel, result.LogLevel);
+    result.Ads = Platform::ParseSimulatedAdOutcome(ads).value_or(Platform::SimulatedAdOutcome::Complete);
     result.DataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     result.ContentDir = contentDir.empty() ? DefaultContentDir() : std::filesystem::path(contentDir);
     result.RemoteConfigDir = remoteDir.empty() ? result.ContentDir / "remote_config" : std::filesystem::path(remoteDir);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Log.h"
+#include "platform/publisher/SimulatedAdOutcome.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +25,8 @@ struct CommandLine
     double ScreenshotAt = 0.0;
     Platform::LogLevel LogLevel = Platform::LogLevel::Warning;
     bool DevKeys = false;
+    /// What the publisher stand-in's adverts do (`--ads complete|fail|unavailable`).
+    Platform::SimulatedAdOutcome Ads = Platform::SimulatedAdOutcome::Complete;
 };
 
 enum class ParseOutcome

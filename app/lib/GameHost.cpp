@@ -1,6 +1,7 @@
 #include "app/lib/GameHost.h"
 
 #include "app/lib/DebrisWorldAdapter.h"
+#include "app/lib/LocalPublisherView.h"
 #include "app/lib/SdlEvents.h"
 #include "src/core/startup/GameContent.h"
 
@@ -98,6 +99,8 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
         Platform::LocalPublisherOptions publisherOptions;
         publisherOptions.DataFolder = m_settings.DataDir;
         publisherOptions.RemoteConfigFolder = m_settings.RemoteConfigDir;
+        publisherOptions.AdOutcome = m_settings.Ads;
+        publisherOptions.InteractiveOverlays = !m_settings.Headless;
         m_publisher = std::make_unique<Platform::LocalPublisher>(publisherOptions, *m_analyticsLog);
     }
     m_locale = options.Locale ? std::move(options.Locale)
@@ -135,6 +138,9 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_renderer->AddPass(Platform::UI::UiRenderer::PassOrder, [](Platform::RenderDevice& device) {
         Platform::UI::UiRenderer(device).DrawAll();
     });
+    // The local stand-in's banner and adverts are drawn by the host, as a phone's publisher draws its own.
+    if (auto* local = dynamic_cast<Platform::LocalPublisher*>(m_publisher.get()))
+        m_publisherView = std::make_unique<LocalPublisherView>(*m_renderer, *local);
 
     m_runtime->SetService<Platform::Input>(m_input.get());
     m_runtime->SetService<Platform::KeyValueStore>(m_store.get());
@@ -163,6 +169,7 @@ GameHost::~GameHost()
 {
     // Scenes go while every service they may touch on the way out still exists.
     m_runtime->Scenes().UnloadAll();
+    m_publisherView.reset();
     m_publisher.reset();
     m_tcp.reset();
     m_http.reset();
@@ -243,7 +250,7 @@ int GameHost::RunWindowed()
         return 1;
     }
     SDL_StartTextInput();
-    SdlEvents events(*m_runtime, *m_input, *window);
+    SdlEvents events(*m_runtime, *m_input, *window, m_publisherView.get());
     double last = SteadySeconds();
     while (!m_runtime->IsQuitting())
     {

@@ -41,6 +41,7 @@ namespace OrbBurst
 {
 
 class DebrisWorldAdapter;
+class LocalPublisherView;
 
 /// Everything a test or the command line may swap before the game boots.
 struct GameHostOptions
@@ -115,6 +116,7 @@ private:
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
     std::unique_ptr<Platform::SceneRenderer> m_sceneRenderer;
+    std::unique_ptr<LocalPublisherView> m_publisherView;  // only over the local stand-in
 };
 
 /// The whole command-line program: parse, boot, run.

@@ -1,5 +1,7 @@
 #include "app/lib/SdlEvents.h"
 
+#include "app/lib/LocalPublisherView.h"
+
 #include "platform/core/Runtime.h"
 #include "platform/input/Input.h"
 #include "platform/render/SdlWindowDevice.h"
@@ -33,6 +35,24 @@ Platform::KeyCode ToKey(SDL_Keycode key)
 }
 }  // namespace
 
+void SdlEvents::PointerDown(int fingerId, Platform::Vector2 screenPosition)
+{
+    if (m_publisherView == nullptr || !m_publisherView->PointerDown(fingerId, screenPosition))
+        m_input.PointerDown(fingerId, screenPosition);
+}
+
+void SdlEvents::PointerUp(int fingerId, Platform::Vector2 screenPosition)
+{
+    if (m_publisherView == nullptr || !m_publisherView->PointerUp(fingerId, screenPosition))
+        m_input.PointerUp(fingerId, screenPosition);
+}
+
+void SdlEvents::KeyDown(Platform::KeyCode key)
+{
+    if (m_publisherView == nullptr || !m_publisherView->KeyDown(key))
+        m_input.KeyDown(key);
+}
+
 void SdlEvents::Pump()
 {
     const float logicalHeight = static_cast<float>(m_runtime.GetDevice().ScreenHeight());
@@ -63,7 +83,7 @@ void SdlEvents::Pump()
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
             {
                 m_mouseDown = true;
-                m_input.PointerDown(0, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                PointerDown(0, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
@@ -74,7 +94,7 @@ void SdlEvents::Pump()
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && m_mouseDown)
             {
                 m_mouseDown = false;
-                m_input.PointerUp(0, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+                PointerUp(0, toScreen(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
@@ -89,17 +109,17 @@ void SdlEvents::Pump()
                                                      event.tfinger.y * static_cast<float>(windowHeight));
             const int finger = 1 + static_cast<int>(event.tfinger.fingerId % 1000);
             if (event.type == SDL_FINGERDOWN)
-                m_input.PointerDown(finger, point);
+                PointerDown(finger, point);
             else if (event.type == SDL_FINGERMOTION)
                 m_input.PointerMove(finger, point);
             else
-                m_input.PointerUp(finger, point);
+                PointerUp(finger, point);
             break;
         }
         case SDL_KEYDOWN:
             if (event.key.repeat == 0)
                 if (const Platform::KeyCode key = ToKey(event.key.keysym.sym); key != Platform::KeyCode::None)
-                    m_input.KeyDown(key);
+                    KeyDown(key);
             break;
         case SDL_KEYUP:
             if (const Platform::KeyCode key = ToKey(event.key.keysym.sym); key != Platform::KeyCode::None)

@@ -1,6 +1,7 @@
 #include "platform/publisher/LocalPublisher.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/publisher/AnalyticsJson.h"
 #include "platform/publisher/AnalyticsLog.h"
 
@@ -49,8 +50,10 @@ Routine LocalPublisher::StartUp()
     RaiseInitFinished({.IsSuccess = true});
     co_await WaitRealSeconds(m_options.AdvertisingStartSeconds);
     m_isAdvertisingInitialized = true;
-    m_isRewardedLoaded = true;
     Log::Debug("[Publisher] Advertising initialised");
+    if (m_options.AdOutcome == SimulatedAdOutcome::Unavailable)
+        co_return;
+    m_isRewardedLoaded = true;
     RaiseRewardedVideoLoaded(true);
 }
 
@@ -83,30 +86,48 @@ std::optional<std::string> LocalPublisher::GetRemoteConfigText(std::string_view 
 
 bool LocalPublisher::CanShowInterstitial() const
 {
-    return m_isAdvertisingInitialized && !m_options.AdsSwitchedOff && !m_isInterstitialShowing && !m_isRewardedPlaying;
+    return m_isAdvertisingInitialized && !m_options.AdsSwitchedOff && m_options.AdOutcome != SimulatedAdOutcome::Unavailable &&
+           !IsOverlayShowing();
+}
+
+bool LocalPublisher::IsBannerAvailable() const
+{
+    return m_isAdvertisingInitialized && !m_options.AdsSwitchedOff && m_options.AdOutcome != SimulatedAdOutcome::Unavailable;
 }
 
 void LocalPublisher::OnShowRewardedVideo(const std::string& placement, std::function<void(bool)> onComplete)
 {
-    if (!IsRewardedVideoAvailable() || m_isRewardedPlaying)
+    if (!IsRewardedVideoAvailable() || IsOverlayShowing())
     {
         Log::Debug("[Publisher] No rewarded video ready for placement '" + placement + "'");
         CallNextFrame([onComplete = std::move(onComplete)] { onComplete(false); });
         return;
     }
+    if (m_options.AdOutcome == SimulatedAdOutcome::Fail)
+    {
+        // A failed show leaves the loaded video where it was, as the advertising layers do.
+        Log::Debug("[Publisher] Rewarded video failed to show for placement '" + placement + "'");
+        CallNextFrame([onComplete = std::move(onComplete)] { onComplete(false); });
+        return;
+    }
     Log::Debug("[Publisher] Rewarded video shown for placement '" + placement + "'");
     m_isRewardedLoaded = false;
-    m_isRewardedPlaying = true;
+    BeginOverlay(PublisherOverlayKind::RewardedVideo, placement, m_options.RewardedVideoSeconds);
     RaiseRewardedVideoLoaded(false);
     StartRoutine(PlayRewardedVideo(std::move(onComplete)));
 }
 
 Routine LocalPublisher::PlayRewardedVideo(std::function<void(bool)> onComplete)
 {
-    co_await WaitRealSeconds(m_options.RewardedVideoSeconds);
-    m_isRewardedPlaying = false;
-    onComplete(true);
+    WaitUntil over([this] { return IsAdvertOver(); });
+    co_await over;
+    const bool isWatched = OverlaySecondsLeft() <= 0.0;
+    Log::Debug(isWatched ? "[Publisher] Rewarded video watched to the end" : "[Publisher] Rewarded video closed before its end");
+    EndOverlay();
+    onComplete(isWatched);
     co_await WaitRealSeconds(m_options.RewardedReloadSeconds);
+    if (m_options.AdOutcome == SimulatedAdOutcome::Unavailable)
+        co_return;
     m_isRewardedLoaded = true;
     RaiseRewardedVideoLoaded(true);
 }
@@ -118,16 +139,92 @@ void LocalPublisher::OnShowInterstitial(std::function<void()> onClosed)
         CallNextFrame(std::move(onClosed));
         return;
     }
+    if (m_options.AdOutcome == SimulatedAdOutcome::Fail)
+    {
+        Log::Debug("[Publisher] Interstitial failed to show");
+        CallNextFrame(std::move(onClosed));
+        return;
+    }
     Log::Debug("[Publisher] Interstitial shown");
-    m_isInterstitialShowing = true;
+    BeginOverlay(PublisherOverlayKind::Interstitial, {}, m_options.InterstitialSeconds);
     StartRoutine(PlayInterstitial(std::move(onClosed)));
 }
 
 Routine LocalPublisher::PlayInterstitial(std::function<void()> onClosed)
 {
-    co_await WaitRealSeconds(m_options.InterstitialSeconds);
-    m_isInterstitialShowing = false;
+    WaitUntil over([this] { return IsAdvertOver(); });
+    co_await over;
+    EndOverlay();
     onClosed();
+}
+
+bool LocalPublisher::IsAdvertOver() const
+{
+    if (m_isOverlayCloseRequested)
+        return true;
+    return !m_options.InteractiveOverlays && OverlaySecondsLeft() <= 0.0;
+}
+
+double LocalPublisher::OverlaySecondsLeft() const
+{
+    if (m_overlay != PublisherOverlayKind::RewardedVideo && m_overlay != PublisherOverlayKind::Interstitial)
+        return 0.0;
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime == nullptr)
+        return 0.0;
+    const double left = m_overlayEndsAt - runtime->GetClock().RealtimeSinceStartup();
+    // Virtual frames add up 1/60 s steps: a sum that misses the end by rounding alone has reached it.
+    return left > 1e-9 ? left : 0.0;
+}
+
+bool LocalPublisher::CanCloseOverlay() const
+{
+    switch (m_overlay)
+    {
+    case PublisherOverlayKind::None: return false;
+    case PublisherOverlayKind::Interstitial: return OverlaySecondsLeft() <= 0.0;
+    case PublisherOverlayKind::RewardedVideo:
+    case PublisherOverlayKind::PrivacySettings:
+    case PublisherOverlayKind::AppRating: return true;
+    }
+    return false;
+}
+
+void LocalPublisher::CloseOverlay()
+{
+    if (!CanCloseOverlay())
+        return;
+    if (m_overlay == PublisherOverlayKind::PrivacySettings || m_overlay == PublisherOverlayKind::AppRating)
+    {
+        EndOverlay();
+        return;
+    }
+    // The advert's routine notices on its next step and reports the end from there, inside a frame.
+    m_isOverlayCloseRequested = true;
+}
+
+void LocalPublisher::BeginOverlay(PublisherOverlayKind kind, std::string placement, double seconds)
+{
+    Runtime* runtime = Runtime::TryCurrent();
+    m_overlay = kind;
+    m_overlayPlacement = std::move(placement);
+    m_overlayEndsAt = (runtime != nullptr ? runtime->GetClock().RealtimeSinceStartup() : 0.0) + seconds;
+    m_isOverlayCloseRequested = false;
+}
+
+void LocalPublisher::EndOverlay()
+{
+    m_overlay = PublisherOverlayKind::None;
+    m_overlayPlacement.clear();
+    m_isOverlayCloseRequested = false;
+}
+
+bool LocalPublisher::TryShowPrompt(PublisherOverlayKind kind)
+{
+    if (!m_options.InteractiveOverlays || IsOverlayShowing())
+        return false;
+    BeginOverlay(kind, {}, 0.0);
+    return true;
 }
 
 void LocalPublisher::ShowCrossPromotion()
@@ -170,14 +267,28 @@ void LocalPublisher::OnRequestAppUpdateStatus(std::function<void(const AppUpdate
     CallNextFrame([onStatus = std::move(onStatus), status] { onStatus(status); });
 }
 
-void LocalPublisher::ShowPrivacySettings() { Log::Debug("[Publisher] Privacy settings shown"); }
+void LocalPublisher::ShowPrivacySettings()
+{
+    Log::Debug("[Publisher] Privacy settings shown");
+    TryShowPrompt(PublisherOverlayKind::PrivacySettings);
+}
 
 void LocalPublisher::RequestAppRating()
 {
     if (m_isAppRatingDisabled)
+    {
         Log::Debug("[Publisher] App rating prompt requested while switched off for this run");
-    else
-        Log::Debug("[Publisher] App rating prompt requested");
+        return;
+    }
+    // The stores ask a player at most once in a long while; once a run is the stand-in's version of that.
+    if (m_hasShownAppRating)
+    {
+        Log::Debug("[Publisher] App rating prompt requested again; not shown twice in a run");
+        return;
+    }
+    Log::Debug("[Publisher] App rating prompt requested");
+    // Headless runs only log the prompt; a window shows it unless an advert is on screen.
+    m_hasShownAppRating = m_options.InteractiveOverlays ? TryShowPrompt(PublisherOverlayKind::AppRating) : true;
 }
 
 void LocalPublisher::NotifyGameInteractable() { Log::Debug("[Publisher] Game is interactable"); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/publisher/AnalyticsStorage.h"
+#include "platform/publisher/PublisherOverlayKind.h"
 #include "platform/publisher/PublisherService.h"
+#include "platform/publisher/SimulatedAdOutcome.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -19,18 +21,27 @@ struct LocalPublisherOptions
     bool AdsSwitchedOff = false;
     bool IsTestMode = false;
     std::string TestCohortName = "default";
+    SimulatedAdOutcome AdOutcome = SimulatedAdOutcome::Complete;
+    /// Windowed runs: adverts and prompts stay over the game until the player closes them. Headless runs
+    /// have no one to close them: an advert ends by itself when its time is up and prompts are only logged.
+    bool InteractiveOverlays = false;
     // The simulated advert layer, in real seconds, so adverts also run while play is paused.
     double AdvertisingStartSeconds = 1.0;  // after start-up, until videos, interstitials and the banner load
-    double RewardedVideoSeconds = 2.0;     // a video always plays to its end
+    double RewardedVideoSeconds = 2.0;     // how long a video plays before it counts as watched
     double RewardedReloadSeconds = 1.0;    // until the next video has loaded
-    double InterstitialSeconds = 1.0;      // until an interstitial closes
+    double InterstitialSeconds = 1.0;      // until an interstitial may close (headless: closes)
 };
 
 /// The publisher stand-in of real runs, windowed and headless. It fires the initialisation-finished event
-/// one frame after `Start`, reads remote configuration from files, simulates adverts that are always
-/// watched to the end (each logged with its placement at debug level) and appends analytics to the log.
-/// With adverts switched off for the player, interstitials and the banner are never available; rewarded
-/// videos still are, since the player asks for those.
+/// one frame after `Start`, reads remote configuration from files, simulates adverts (each logged with its
+/// placement at debug level) and appends analytics to the log.
+///
+/// A shown advert is an overlay with a countdown on real time (the host draws it and routes the close
+/// button to `CloseOverlay`). A rewarded video counts as watched once its countdown has run out; closed
+/// earlier, it does not. An interstitial can be closed once its countdown has run out. Headless, an advert
+/// closes by itself at the end of its countdown. `AdOutcome` makes every show fail, or keeps adverts from
+/// ever loading. With adverts switched off for the player, interstitials and the banner are never
+/// available; rewarded videos still are, since the player asks for those.
 class LocalPublisher final : public PublisherService
 {
 public:
@@ -49,7 +60,7 @@ public:
     bool IsRewardedVideoAvailable() const override { return m_isAdvertisingInitialized && m_isRewardedLoaded; }
     bool CanShowInterstitial() const override;
 
-    bool IsBannerAvailable() const override { return m_isAdvertisingInitialized && !m_options.AdsSwitchedOff; }
+    bool IsBannerAvailable() const override;
     bool IsBannerShowing() const override { return m_isBannerRequested && IsBannerAvailable(); }
     void ShowBanner() override { m_isBannerRequested = true; }
     void HideBanner() override { m_isBannerRequested = false; }
@@ -72,6 +83,19 @@ public:
     void DisableAppRating() override { m_isAppRatingDisabled = true; }
     void NotifyGameInteractable() override;
 
+    // The overlay over the game, for the host that draws it and takes its close button.
+    PublisherOverlayKind OverlayKind() const { return m_overlay; }
+    bool IsOverlayShowing() const { return m_overlay != PublisherOverlayKind::None; }
+    /// The placement of the rewarded video on show; empty otherwise.
+    const std::string& OverlayPlacement() const { return m_overlayPlacement; }
+    /// Real seconds left of the advert's countdown; 0 once it has run out, and for prompts.
+    double OverlaySecondsLeft() const;
+    /// Prompts and rewarded videos at any time (a video closed early is not watched); interstitials once
+    /// their countdown has run out.
+    bool CanCloseOverlay() const;
+    /// The close button. An advert reports its end on the next frame; a prompt is gone at once.
+    void CloseOverlay();
+
 protected:
     void OnShowRewardedVideo(const std::string& placement, std::function<void(bool)> onComplete) override;
     void OnShowInterstitial(std::function<void()> onClosed) override;
@@ -83,6 +107,11 @@ private:
     Routine StartUp();
     Routine PlayRewardedVideo(std::function<void(bool)> onComplete);
     Routine PlayInterstitial(std::function<void()> onClosed);
+    bool IsAdvertOver() const;
+    void BeginOverlay(PublisherOverlayKind kind, std::string placement, double seconds);
+    void EndOverlay();
+    /// Puts a prompt up in windowed runs; false when the run has no window or something else is showing.
+    bool TryShowPrompt(PublisherOverlayKind kind);
 
     LocalPublisherOptions m_options;
     AnalyticsLog& m_analyticsLog;
@@ -90,11 +119,14 @@ private:
     bool m_hasStarted = false;
     bool m_isAdvertisingInitialized = false;
     bool m_isRewardedLoaded = false;
-    bool m_isRewardedPlaying = false;
-    bool m_isInterstitialShowing = false;
     bool m_isBannerRequested = false;
     bool m_isCrossPromotionShowing = false;
     bool m_isAppRatingDisabled = false;
+    bool m_hasShownAppRating = false;
+    PublisherOverlayKind m_overlay = PublisherOverlayKind::None;
+    std::string m_overlayPlacement;
+    double m_overlayEndsAt = 0.0;  // real seconds since start-up
+    bool m_isOverlayCloseRequested = false;
 };
 
 }  // namespace Platform

@@ -11,6 +11,8 @@
 #include "src/core/config/PowerUpDropsConfig.h"
 #include "src/core/config/RemoteConfigs.h"
 #include "src/core/config/UIConfig.h"
+#include "src/core/services/AdsConfig.h"
+#include "src/core/services/SkipitsConfig.h"
 
 #include <stdexcept>
 #include <string>
@@ -41,7 +43,9 @@ void RemoteConfigsManager::Init()
     cannonHealthConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::CannonHealthConfig>();
     ballGameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::BallGameCoreConfig>();
     levelGameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::LevelGameCoreConfig>();
+    adsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Ads::AdsConfig>();
     uiConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::UIConfig>();
+    skipitsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Ads::SkipitsConfig>();
     weaponsConfig = std::make_unique<::Game::Items::Weapon::Config::WeaponsConfig>();
     bulletsConfig = std::make_unique<::Game::Items::Weapon::Config::BulletsConfig>();
     levelsPresetsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::LevelsPresetsConfig>();
@@ -76,6 +80,10 @@ LevelGameCoreConfig& RemoteConfigsManager::LevelGameCoreConfig() const
 }
 
 UIConfig& RemoteConfigsManager::UIConfig() const { return Require(uiConfig, "UIConfig"); }
+
+Ads::AdsConfig& RemoteConfigsManager::AdsConfig() const { return Require(adsConfig, "AdsConfig"); }
+
+Ads::SkipitsConfig& RemoteConfigsManager::SkipitsConfig() const { return Require(skipitsConfig, "SkipitsConfig"); }
 
 LevelsPresetsConfig& RemoteConfigsManager::LevelsPresetsConfig() const
 {

@@ -12,6 +12,12 @@ class BulletsConfig;
 class WeaponsConfig;
 }  // namespace Game::Items::Weapon::Config
 
+namespace Game::Ads
+{
+class AdsConfig;
+class SkipitsConfig;
+}  // namespace Game::Ads
+
 namespace Game::Config
 {
 
@@ -34,10 +40,12 @@ public:
     ::Game::Config::GameCoreConfig& GameCoreConfig() const;
     ::Game::Config::BallGameCoreConfig& BallGameCoreConfig() const;
     ::Game::Config::LevelGameCoreConfig& LevelGameCoreConfig() const;
+    ::Game::Ads::AdsConfig& AdsConfig() const;
     ::Game::Config::UIConfig& UIConfig() const;
     ::Game::Config::LevelsPresetsConfig& LevelsPresetsConfig() const;
     ::Game::Config::PowerUpDropsConfig& PowerUpDropsConfig() const;
     ::Game::Config::CannonHealthConfig& CannonHealthConfig() const;
+    ::Game::Ads::SkipitsConfig& SkipitsConfig() const;
     /// The weapon and bullet tables are built in, never delivered: each manager has its own.
     ::Game::Items::Weapon::Config::WeaponsConfig& WeaponsConfig() const;
     ::Game::Items::Weapon::Config::BulletsConfig& BulletsConfig() const;
@@ -50,10 +58,12 @@ private:
     ::Game::Config::GameCoreConfig* gameCoreConfig = nullptr;
     ::Game::Config::BallGameCoreConfig* ballGameCoreConfig = nullptr;
     ::Game::Config::LevelGameCoreConfig* levelGameCoreConfig = nullptr;
+    ::Game::Ads::AdsConfig* adsConfig = nullptr;
     ::Game::Config::UIConfig* uiConfig = nullptr;
     ::Game::Config::LevelsPresetsConfig* levelsPresetsConfig = nullptr;
     ::Game::Config::PowerUpDropsConfig* powerUpDropsConfig = nullptr;
     ::Game::Config::CannonHealthConfig* cannonHealthConfig = nullptr;
+    ::Game::Ads::SkipitsConfig* skipitsConfig = nullptr;
     std::unique_ptr<::Game::Items::Weapon::Config::WeaponsConfig> weaponsConfig;
     std::unique_ptr<::Game::Items::Weapon::Config::BulletsConfig> bulletsConfig;
 };

@@ -1,5 +1,6 @@
 #include "src/core/startup/GameContent.h"
 
+#include "src/core/services/BannerNoAdsController.h"
 #include "src/core/services/LocalizationManager.h"
 #include "src/core/startup/GameInstaller.h"
 #include "src/core/startup/GameLoader.h"
@@ -51,6 +52,9 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
     GameLoader& loader = loaderObject.AddComponent<GameLoader>();
     loader.loadingCanvas = &loadingCanvas;
     installer.gameLoader = &loader;
+
+    // The banner's no-ads strip is drawn by the publisher's banner; the controller keeps its rules.
+    installer.bannerController = &scene.CreateObject("BannerNoAds").AddComponent<DozuRor::BannerNoAds::BannerNoAdsController>();
 
     if (withDeveloperKeyboard)
         scene.CreateObject("KeyboardCheats").AddComponent<KeyboardCheats>();

@@ -10,6 +10,9 @@
 #include "src/core/services/LocalizationManager.h"
 #include "src/core/levels/LevelManager.h"
 #include "src/core/services/AnalyticsManager.h"
+#include "src/core/services/BannerNoAdsController.h"
+#include "src/core/services/GameAdsManager.h"
+#include "src/core/services/SkipitsConfig.h"
 #include "src/core/services/InventoryManager.h"
 #include "src/core/services/OfflineManager.h"
 #include "src/core/services/PauseController.h"
@@ -119,6 +122,10 @@ void GameInstaller::BindServices()
     FromNew<Drops::DropManager>();             // 15
     FromNewComponent<Spawn::BallSpawnManager>();  // 16
     FromNew<Utils::FormulaCalculator>();       // 17
+    // The delivered record, so whoever injects it reads the remote values.
+    BindObject(Config::RemoteConfigs::GetItemOrDefault<Ads::SkipitsConfig>());  // 18
+    if (auto* banner = bannerController.Get())  // 23
+        BindObject(*banner);
     FromNew<Items::Weapon::WeaponsManager>();  // 26
     FromNewComponent<Cannon::CannonManager>();  // 28
     FromNewComponent<Cannon::CannonSpeedCalculator>();  // 29
@@ -129,6 +136,7 @@ void GameInstaller::BindServices()
     FromNew<Offline::OfflineManager>();        // 44
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
     FromNewComponent<Pause::PauseController>();  // 52
+    FromNewComponent<Ads::GameAdsManager>();   // 53
     FromNew<BeatLevelX>();                     // 66
     FromNew<BlastXBalls>();
     FromNew<PassXScore>();

@@ -11,6 +11,11 @@ struct PublisherInitResult;
 struct Template;
 }
 
+namespace DozuRor::BannerNoAds
+{
+class BannerNoAdsController;
+}
+
 namespace Game
 {
 
@@ -26,6 +31,8 @@ public:
     /// The settings asset the screen frame is built from; set by the scene.
     Kestrane::UIFramework::UISettings uiSettings;
     Platform::WeakRef<GameLoader> gameLoader;
+    /// The banner controller of the game scene, bound at its place in the table.
+    Platform::WeakRef<DozuRor::BannerNoAds::BannerNoAdsController> bannerController;
     const Platform::Template* localizationManagerTemplate = nullptr;
 
     void OnInitFinished(const Platform::PublisherInitResult& result);

@@ -11,6 +11,7 @@
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/DiContainer.h"
 #include "src/frameworks/ui_frame/UIFrame.h"
+#include "src/core/services/BannerNoAdsController.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/SignalHub.h"
 
@@ -27,7 +28,7 @@ namespace Game
 
 void GameLoader::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame).Inject(localization).Inject(analyticsManager);
+    fields.Inject(signalHub).Inject(diContainer).Inject(gameStateManager).Inject(playerDataManager).Inject(audioManager).Inject(mainCamera).Inject(uiFrame).Inject(localization).Inject(analyticsManager).Inject(bannerController);
 }
 
 std::optional<std::string> GameLoader::LanguageCodeFor(Platform::SystemLanguage language, std::string_view cultureCode)
@@ -113,6 +114,7 @@ void GameLoader::Init()
     if (settings.Get(Data::SettingsType::Music))
         audioManager->TurnOnMusic(true);
 
+    bannerController->Init();
     gameStateManager->ChangeGameState(GameStates::GameState::Waiting);
 
     publisher.ShowBanner();

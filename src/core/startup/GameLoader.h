@@ -47,6 +47,11 @@ class Camera;
 class SceneObject;
 }
 
+namespace DozuRor::BannerNoAds
+{
+class BannerNoAdsController;
+}
+
 namespace Game
 {
 
@@ -77,6 +82,7 @@ private:
     Kestrane::UIFramework::UIFrame* uiFrame = nullptr;
     Utils::LocalizationManager* localization = nullptr;
     Stats::AnalyticsManager* analyticsManager = nullptr;
+    DozuRor::BannerNoAds::BannerNoAdsController* bannerController = nullptr;
 };
 
 }  // namespace Game

@@ -11,6 +11,8 @@
 #include "src/core/config/PowerUpDropsConfig.h"
 #include "src/core/config/RemoteConfigs.h"
 #include "src/core/config/UIConfig.h"
+#include "src/core/services/AdsConfig.h"
+#include "src/core/services/SkipitsConfig.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/publisher/RecordingPublisher.h"
@@ -49,7 +51,8 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     for (const Platform::PublisherCall& call : publisher.Calls())
         asked.push_back(call.Arguments.at(0));
     EXPECT_EQ(asked, (std::vector<std::string>{"GameCoreConfig", "CannonHealthConfig", "BallGameCoreConfig", "LevelGameCoreConfig",
-                                               "UIConfig", "LevelsPresetsConfig", "PowerUpDropsConfig"}));
+                                               "AdsConfig", "UIConfig", "SkipitsConfig", "LevelsPresetsConfig",
+                                               "PowerUpDropsConfig"}));
 
     EXPECT_EQ(manager.GameCoreConfig().OfflineMaxMinutes, 240);
     EXPECT_EQ(&manager.GameCoreConfig(), &RemoteConfigs::GetItemOrDefault<GameCoreConfig>());
@@ -59,16 +62,19 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     EXPECT_EQ(&manager.LevelsPresetsConfig(), &RemoteConfigs::GetItemOrDefault<LevelsPresetsConfig>());
     EXPECT_EQ(&manager.PowerUpDropsConfig(), &RemoteConfigs::GetItemOrDefault<PowerUpDropsConfig>());
     EXPECT_EQ(&manager.CannonHealthConfig(), &RemoteConfigs::GetItemOrDefault<CannonHealthConfig>());
+    EXPECT_EQ(&manager.AdsConfig(), &RemoteConfigs::GetItemOrDefault<Ads::AdsConfig>());
+    EXPECT_EQ(&manager.SkipitsConfig(), &RemoteConfigs::GetItemOrDefault<Ads::SkipitsConfig>());
     // The weapon and bullet tables are the manager's own, made from their constructors: never asked for.
     EXPECT_FALSE(manager.WeaponsConfig().WeaponsEnabled);
     EXPECT_NE(manager.BulletsConfig().FindBulletConfig(1), nullptr);
-    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 7u);
+    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 9u);
 }
 
 TEST_F(RemoteConfigsManagerFixture, ReadingARecordBeforeInitIsAMistake)
 {
     EXPECT_THROW(manager.GameCoreConfig(), std::logic_error);
     EXPECT_THROW(manager.LevelsPresetsConfig(), std::logic_error);
+    EXPECT_THROW(manager.AdsConfig(), std::logic_error);
 }
 
 }  // namespace

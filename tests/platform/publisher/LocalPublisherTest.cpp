@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -200,6 +201,226 @@ TEST_F(LocalPublisherTest, AdsSwitchedOffKeepOnlyRewardedVideos)
     EXPECT_FALSE(publisher.CanShowInterstitial());
     publisher.ShowBanner();
     EXPECT_FALSE(publisher.IsBannerShowing());
+}
+
+
+struct AdvertEnd
+{
+    std::optional<bool> Watched;  // rewarded videos
+    bool Closed = false;          // interstitials
+    double At = 0.0;              // real seconds since the advert was asked for
+};
+
+class LocalPublisherAdvertTest : public LocalPublisherTest
+{
+protected:
+    LocalPublisher& Make(LocalPublisherOptions options)
+    {
+        m_publisher = std::make_unique<LocalPublisher>(std::move(options), m_log);
+        m_publisher->Start();
+        EXPECT_TRUE(m_runtime.RunUntil([&] { return m_publisher->IsAdvertisingInitialized(); }, 120));
+        return *m_publisher;
+    }
+    double Now() { return m_runtime.GetClock().RealtimeSinceStartup(); }
+
+    AdvertEnd ShowRewarded(const std::string& placement, int maxFrames = 600)
+    {
+        AdvertEnd end;
+        const double asked = Now();
+        m_publisher->ShowRewardedVideo(placement, [&, asked](bool watched) { end = {watched, false, Now() - asked}; });
+        m_runtime.RunUntil([&] { return end.Watched.has_value(); }, maxFrames);
+        return end;
+    }
+    AdvertEnd ShowInterstitial(int maxFrames = 600)
+    {
+        AdvertEnd end;
+        const double asked = Now();
+        m_publisher->ShowInterstitial([&, asked] { end = {std::nullopt, true, Now() - asked}; });
+        m_runtime.RunUntil([&] { return end.Closed; }, maxFrames);
+        return end;
+    }
+
+    AnalyticsLog m_log{{}};
+    std::unique_ptr<LocalPublisher> m_publisher;
+};
+
+TEST_F(LocalPublisherAdvertTest, TheAdOutcomeDecidesAvailabilityAndEveryResult)
+{
+    struct Case
+    {
+        SimulatedAdOutcome Outcome;
+        bool Available;     // rewarded video, interstitial and banner alike
+        bool Watched;
+        double EndsAfter;   // real seconds until the rewarded result; the interstitial ends likewise
+    };
+    const double frame = 1.0 / 60.0;
+    const Case cases[] = {
+        {SimulatedAdOutcome::Complete, true, true, 2.0},
+        {SimulatedAdOutcome::Fail, true, false, frame},
+        {SimulatedAdOutcome::Unavailable, false, false, frame},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(SimulatedAdOutcomeName(c.Outcome)));
+        LocalPublisherOptions options = Options();
+        options.AdOutcome = c.Outcome;
+        options.RewardedVideoSeconds = 2.0;
+        options.InterstitialSeconds = 2.0;
+        LocalPublisher& publisher = Make(options);
+        m_runtime.RunFrames(90);  // a reloaded video would have arrived by now
+        EXPECT_EQ(publisher.IsRewardedVideoAvailable(), c.Available);
+        EXPECT_EQ(publisher.CanShowInterstitial(), c.Available);
+        EXPECT_EQ(publisher.IsBannerAvailable(), c.Available);
+
+        const AdvertEnd video = ShowRewarded("SkipLevel");
+        ASSERT_TRUE(video.Watched.has_value());
+        EXPECT_EQ(*video.Watched, c.Watched);
+        EXPECT_NEAR(video.At, c.EndsAfter, frame * 1.5);
+        EXPECT_FALSE(publisher.IsOverlayShowing());
+
+        const AdvertEnd interstitial = ShowInterstitial();
+        EXPECT_TRUE(interstitial.Closed);
+        EXPECT_NEAR(interstitial.At, c.EndsAfter, frame * 1.5);
+    }
+}
+
+TEST_F(LocalPublisherAdvertTest, AHeadlessAdvertEndsByItselfAfterItsConfiguredRealTime)
+{
+    LocalPublisherOptions options = Options();
+    options.RewardedVideoSeconds = 0.5;
+    options.InterstitialSeconds = 0.25;
+    LocalPublisher& publisher = Make(options);
+    m_runtime.GetClock().SetTimeScale(0.0f);  // adverts do not wait for play
+
+    std::optional<bool> watched;
+    publisher.ShowRewardedVideo("Booster", [&](bool result) { watched = result; });
+    EXPECT_EQ(publisher.OverlayKind(), PublisherOverlayKind::RewardedVideo);
+    EXPECT_EQ(publisher.OverlayPlacement(), "Booster");
+    EXPECT_NEAR(publisher.OverlaySecondsLeft(), 0.5, 1e-9);
+    m_runtime.RunFrames(29);
+    EXPECT_FALSE(watched.has_value());
+    EXPECT_GT(publisher.OverlaySecondsLeft(), 0.0);
+    m_runtime.RunFrame();
+    EXPECT_EQ(watched, std::optional<bool>(true));
+    EXPECT_EQ(publisher.OverlayKind(), PublisherOverlayKind::None);
+
+    const AdvertEnd interstitial = ShowInterstitial();
+    EXPECT_NEAR(interstitial.At, 0.25, 1.0 / 60.0);
+}
+
+TEST_F(LocalPublisherAdvertTest, AVideoClosedBeforeItsEndIsNotWatchedAndAnInterstitialClosesOnlyWhenItsTimeIsUp)
+{
+    LocalPublisher& publisher = Make(Options());
+    std::optional<bool> watched;
+    publisher.ShowRewardedVideo("FreeDiamonds", [&](bool result) { watched = result; });
+    m_runtime.RunFrames(30);
+    ASSERT_TRUE(publisher.CanCloseOverlay());
+    publisher.CloseOverlay();
+    EXPECT_FALSE(watched.has_value());  // reported from inside the next frame
+    m_runtime.RunFrame();
+    EXPECT_EQ(watched, std::optional<bool>(false));
+    EXPECT_FALSE(publisher.IsRewardedVideoAvailable());  // used up: the next one loads
+    ASSERT_TRUE(m_runtime.RunUntil([&] { return publisher.IsRewardedVideoAvailable(); }, 120));
+
+    int closes = 0;
+    publisher.ShowInterstitial([&] { ++closes; });
+    EXPECT_FALSE(publisher.CanCloseOverlay());
+    publisher.CloseOverlay();
+    m_runtime.RunFrame();
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(publisher.IsOverlayShowing());
+}
+
+TEST_F(LocalPublisherAdvertTest, InAWindowAnAdvertWaitsForTheCloseButton)
+{
+    LocalPublisherOptions options = Options();
+    options.InteractiveOverlays = true;
+    LocalPublisher& publisher = Make(options);
+
+    std::optional<bool> watched;
+    publisher.ShowRewardedVideo("MultiplyWin", [&](bool result) { watched = result; });
+    m_runtime.RunFrames(600);
+    EXPECT_FALSE(watched.has_value());
+    EXPECT_EQ(publisher.OverlaySecondsLeft(), 0.0);
+    publisher.CloseOverlay();
+    m_runtime.RunFrame();
+    EXPECT_EQ(watched, std::optional<bool>(true));
+
+    int closes = 0;
+    publisher.ShowInterstitial([&] { ++closes; });
+    m_runtime.RunFrames(600);
+    EXPECT_EQ(closes, 0);
+    ASSERT_TRUE(publisher.CanCloseOverlay());
+    publisher.CloseOverlay();
+    m_runtime.RunFrame();
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(LocalPublisherAdvertTest, OneOverlayAtATime)
+{
+    LocalPublisherOptions options = Options();
+    options.InteractiveOverlays = true;
+    LocalPublisher& publisher = Make(options);
+    publisher.ShowInterstitial([] {});
+    EXPECT_FALSE(publisher.CanShowInterstitial());
+    std::optional<bool> watched;
+    publisher.ShowRewardedVideo("Retry", [&](bool result) { watched = result; });
+    publisher.ShowPrivacySettings();
+    m_runtime.RunFrame();
+    EXPECT_EQ(watched, std::optional<bool>(false));
+    EXPECT_EQ(publisher.OverlayKind(), PublisherOverlayKind::Interstitial);
+}
+
+TEST_F(LocalPublisherAdvertTest, PromptsShowOnlyInAWindowAndTheRatingAtMostOncePerRun)
+{
+    {
+        LocalPublisher& headless = Make(Options());
+        LogCapture capture;
+        headless.ShowPrivacySettings();
+        headless.RequestAppRating();
+        EXPECT_FALSE(headless.IsOverlayShowing());
+        EXPECT_TRUE(capture.Contains(LogLevel::Debug, "[Publisher] Privacy settings shown"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Debug, "[Publisher] App rating prompt requested"));
+    }
+    LocalPublisherOptions options = Options();
+    options.InteractiveOverlays = true;
+    LocalPublisher& publisher = Make(options);
+    publisher.ShowPrivacySettings();
+    EXPECT_EQ(publisher.OverlayKind(), PublisherOverlayKind::PrivacySettings);
+    publisher.CloseOverlay();
+    EXPECT_FALSE(publisher.IsOverlayShowing());  // a prompt goes at once
+
+    publisher.RequestAppRating();
+    EXPECT_EQ(publisher.OverlayKind(), PublisherOverlayKind::AppRating);
+    publisher.CloseOverlay();
+    publisher.RequestAppRating();
+    EXPECT_FALSE(publisher.IsOverlayShowing());
+
+    LocalPublisher& switchedOff = Make(options);
+    switchedOff.DisableAppRating();
+    switchedOff.RequestAppRating();
+    EXPECT_FALSE(switchedOff.IsOverlayShowing());
+}
+
+TEST_F(LocalPublisherAdvertTest, ABannerAskedForEarlyShowsOnceItHasLoadedAndHidesOnRequest)
+{
+    m_publisher = std::make_unique<LocalPublisher>(Options(), m_log);
+    m_publisher->Start();
+    m_runtime.RunFrame();
+    m_publisher->ShowBanner();  // as start-up does, before the advertising layer is up
+    EXPECT_FALSE(m_publisher->IsBannerShowing());
+    ASSERT_TRUE(m_runtime.RunUntil([&] { return m_publisher->IsBannerAvailable(); }, 120));
+    EXPECT_TRUE(m_publisher->IsBannerShowing());
+    m_publisher->HideBanner();
+    EXPECT_FALSE(m_publisher->IsBannerShowing());
+}
+
+TEST(SimulatedAdOutcome, NamesAndTextsRoundTrip)
+{
+    for (SimulatedAdOutcome outcome : {SimulatedAdOutcome::Complete, SimulatedAdOutcome::Fail, SimulatedAdOutcome::Unavailable})
+        EXPECT_EQ(ParseSimulatedAdOutcome(SimulatedAdOutcomeName(outcome)), outcome);
+    EXPECT_EQ(ParseSimulatedAdOutcome("Complete"), std::nullopt);
+    EXPECT_EQ(ParseSimulatedAdOutcome(""), std::nullopt);
 }
 
 }  // namespace
