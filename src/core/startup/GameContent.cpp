@@ -16,6 +16,13 @@
 #include "src/playfield/balls/templates/BallTemplates.h"
 #include "src/playfield/cannon/templates/CannonTemplates.h"
 #include "src/playfield/drops/DropTemplates.h"
+#include "src/screens/components/VignetteComponent.h"
+#include "src/screens/hud/HudTemplates.h"
+#include "src/screens/hud/panels/FinalBallVignette.h"
+#include "src/screens/hud/panels/PanelTemplates.h"
+#include "src/screens/hud/panels/PlayPanelTemplates.h"
+#include "src/screens/popups/PopupTemplates.h"
+#include "src/screens/upgrades/UpgradeTemplates.h"
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -45,6 +52,17 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
     Platform::Camera& mainCamera = cameraObject.AddComponent<Platform::Camera>();
     mainCamera.SetEnabled(false);
     cameraObject.AddComponent<Kestrane::InjectionFramework::Binding>().Components.push_back(&mainCamera);
+
+    // The screen-edge vignette lies over the play field under the screens; the scene walk binds it for the
+    // spawner's final-ball flash and the boss and freeze flashes.
+    if (const Platform::Template* vignetteTemplate = Platform::Runtime::Current().GetResources().LoadTemplate(UI::Panels::PlayPanelTemplates::ScreenVignettePath))
+    {
+        Platform::SceneObject& vignette = scene.CreateObject("ScreenVignette");
+        Platform::Runtime::Current().Instantiate(*vignetteTemplate, &vignette);
+        auto& binding = vignette.AddComponent<Kestrane::InjectionFramework::Binding>();
+        binding.Components.push_back(vignette.GetComponentInChildren<UI::Panels::FinalBallVignette>(true));
+        binding.Components.push_back(vignette.GetComponentInChildren<UI::Components::VignetteComponent>(true));
+    }
 
     Platform::SceneObject& loadingCanvas = scene.CreateObject("LoadingCanvas");
     loadingCanvas.AddComponent<LoadingScreen>();
@@ -80,6 +98,10 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
     Drops::DropTemplates::Register(resources);
     Cannon::CannonTemplates::Register(resources);
     Items::Weapon::Bullet::BulletTemplates::Register(resources);
+    UI::Panels::UpgradeTemplates::Register(resources);
+    UI::Panels::PanelTemplates::Register(resources);
+    UI::Panels::HudTemplates::Register(resources);
+    UI::Popups::PopupTemplates::Register(resources);
     runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
     runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {
         BuildGameScene(scene, withDeveloperKeyboard);

@@ -42,6 +42,10 @@
 #include "src/playfield/cannon/CannonSpeedCalculator.h"
 #include "src/playfield/drops/DropManager.h"
 #include "src/playfield/spawn/BallSpawnManager.h"
+#include "src/screens/hud/InventoryPanelController.h"
+#include "src/screens/popups/PopupOpener.h"
+#include "src/screens/hud/panels/GameplayTextAlertOpener.h"
+#include "src/screens/upgrades/UpgradePanelController.h"
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -146,6 +150,12 @@ void GameInstaller::BindServices()
     FromNew<UpgradeFireSpeedToX>();
     FromNew<UpgradeCoinMultiplierToX>();       // 73
     BindObject(uiSettings.BuildUIFrame());     // 76
+    FromNew<UI::Panels::InventoryPanelController>();  // 79
+    FromNew<UI::Panels::UpgradePanelController>();  // 80
+    // The core's popup requests (welcome back, the video-loading notice) reach the screens through this.
+    FromNew<UI::Popups::PopupOpener>();
+    // The spawner's alerts (the final ball, a preset's word) open the gameplay text alert through this.
+    FromNew<UI::Panels::GameplayTextAlertOpener>();
     if (localizationManagerTemplate != nullptr)  // 81
         BindObject(*Platform::Runtime::Current().Instantiate(*localizationManagerTemplate).GetComponent<Utils::LocalizationManager>());
 }

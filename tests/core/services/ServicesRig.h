@@ -127,7 +127,16 @@ public:
         audio->TurnOnSounds();
         SetNow(At(2024, 3, 5));
     }
-    ~ServicesRig() { Config::RemoteConfigs::ResetCacheForTests(); }
+    ~ServicesRig()
+    {
+        // These die before the runtime, whose scenes go last: a component that reaches one while it is
+        // destroyed must find none rather than a dead one.
+        runtime.SetService<Platform::PublisherService>(nullptr);
+        runtime.SetService<Platform::KeyValueStore>(nullptr);
+        runtime.SetService<Platform::WallClock>(nullptr);
+        runtime.SetService<Platform::AudioDevice>(nullptr);
+        Config::RemoteConfigs::ResetCacheForTests();
+    }
 
     /// Binds, injects and starts the services in the installer's order; register optional fakes first.
     void Start()

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "src/screens/popups/PopupWithProperties.h"
+#include "src/screens/popups/ThemeLockedPopupProperties.h"
+
+#include "platform/core/WeakRef.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace UI::Popups
+{
+
+class IThemeCardSource;
+
+/// Explains what unlocks a locked theme and how far the player has come: the quest, "current/target", and
+/// the share done as the thumbnail's fill and the slider.
+class ThemeLockedPopup final : public PopupWithProperties<ThemeLockedPopupProperties>
+{
+public:
+    // Set on the template.
+    Platform::WeakRef<Platform::UI::Image> ThumbnailBgImage;  // a filled image
+    Platform::WeakRef<Platform::UI::Text> InfoText;
+    Platform::WeakRef<Platform::UI::Text> ProgressText;
+    Platform::WeakRef<Platform::UI::Slider> ProgressSlider;
+    Platform::WeakRef<Platform::UI::Button> OkButton;
+    Platform::WeakRef<Platform::UI::Button> backgroundButton;
+
+    void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
+
+    using PopupWithProperties::Close;
+    /// The OK handler: plays "Button" and closes.
+    void Close() override;
+
+protected:
+    void OnOpening() override;
+    void OnClosing() override;
+
+private:
+    void Refresh();
+
+    // Optional: the themes live above the screens. Without them the card keeps what it showed.
+    IThemeCardSource* themeManager = nullptr;
+};
+
+}  // namespace UI::Popups
