@@ -1,4 +1,5 @@
 #include "src/frameworks/ui_frame/ScreenTemplates.h"
+#include "tests/support/PictureChecks.h"
 #include "src/frameworks/ui_frame/UIFrame.h"
 #include "src/frameworks/ui_frame/UIScreen.h"
 #include "src/frameworks/ui_frame/UISettings.h"
@@ -142,9 +143,7 @@ void BuildLevelList(Platform::SceneObject& root, LevelListScreen&)
 
 bool Near(Platform::Color32 actual, Color expected, int tolerance = 3)
 {
-    auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-    return std::abs(actual.R - channel(expected.r)) <= tolerance && std::abs(actual.G - channel(expected.g)) <= tolerance &&
-           std::abs(actual.B - channel(expected.b)) <= tolerance;
+    return OrbBurst::Testing::PixelNear(actual, expected, tolerance);
 }
 
 std::string Describe(Platform::Color32 c)
@@ -183,12 +182,7 @@ protected:
     /// Pixels within a logical rect (origin top-left, y down) that match `color`.
     int CountNear(int left, int top, int right, int bottom, Color color, int tolerance = 40) const
     {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (Near(device.Target().PixelAt(x, y), color, tolerance))
-                    ++count;
-        return count;
+        return OrbBurst::Testing::CountPixelsNear(device.Target(), left, top, right, bottom, color, tolerance);
     }
 };
 

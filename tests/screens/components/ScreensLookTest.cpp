@@ -1,4 +1,5 @@
 #include "tests/screens/components/TestScreens.h"
+#include "tests/support/PictureChecks.h"
 
 #include "src/screens/components/InterfaceLook.h"
 
@@ -59,19 +60,12 @@ protected:
 
     bool Near(int x, int y, Platform::Color expected, int tolerance = 6) const
     {
-        const Platform::Color32 actual = device.Target().PixelAt(x, y);
-        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-        return std::abs(actual.R - channel(expected.r)) <= tolerance && std::abs(actual.G - channel(expected.g)) <= tolerance &&
-               std::abs(actual.B - channel(expected.b)) <= tolerance;
+        return OrbBurst::Testing::PixelNear(device.Target(), x, y, expected, tolerance);
     }
     /// Pixels of a logical rect (y down) close to a colour.
     int CountNear(int left, int top, int right, int bottom, Platform::Color colour, int tolerance = 40) const
     {
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                count += Near(x, y, colour, tolerance) ? 1 : 0;
-        return count;
+        return OrbBurst::Testing::CountPixelsNear(device.Target(), left, top, right, bottom, colour, tolerance);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/screens/hud/HudFixture.h"
+#include "tests/support/PictureChecks.h"
 
 #include "src/screens/components/InterfaceLook.h"
 
@@ -52,10 +53,7 @@ protected:
     {
         rig.Frames();
         renderer.Render(device);
-        if (const char* folder = std::getenv("ORBBURST_SNAPSHOT_DIR"))
-        {
-            EXPECT_TRUE(device.Target().WritePng((std::filesystem::path(folder) / (screen + ".png")).string()));
-        }
+        EXPECT_TRUE(OrbBurst::Testing::WriteSnapshotIfAsked(device.Target(), screen + ".png"));
     }
 
     /// The icon's centre in the picture (rows from the top).
@@ -71,18 +69,7 @@ protected:
     /// Pixels of a logical rect (y down) close to a colour.
     int CountNear(int left, int top, int right, int bottom, Platform::Color colour, int tolerance = 40) const
     {
-        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-            {
-                const Platform::Color32 p = device.Target().PixelAt(x, y);
-                count += std::abs(p.R - channel(colour.r)) <= tolerance && std::abs(p.G - channel(colour.g)) <= tolerance &&
-                                 std::abs(p.B - channel(colour.b)) <= tolerance
-                             ? 1
-                             : 0;
-            }
-        return count;
+        return OrbBurst::Testing::CountPixelsNear(device.Target(), left, top, right, bottom, colour, tolerance);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "src/screens/level_end/ICurrencyBurstEffect.h"
+#include "tests/support/PictureChecks.h"
 #include "src/screens/level_end/IHasSpinnerWidget.h"
 #include "src/screens/level_end/SpinnerWidget.h"
 #include "src/screens/level_end/SpinnerWidgetTemplate.h"
@@ -310,10 +311,7 @@ TEST_F(SpinnerWidgetTest, Picture)
     MultiplyAt(widget, 0.0f);
     Seconds(0.9);
     renderer.Render(device);
-    if (const char* folder = std::getenv("ORBBURST_SNAPSHOT_DIR"))
-    {
-        EXPECT_TRUE(device.Target().WritePng((std::filesystem::path(folder) / "reward-spinner.png").string()));
-    }
+    EXPECT_TRUE(OrbBurst::Testing::WriteSnapshotIfAsked(device.Target(), "reward-spinner.png"));
     const Platform::Color32 middle = device.Target().PixelAt(540, 960 - 380 + 270 + 8);  // the middle segment's top
     EXPECT_GT(middle.R, 200) << "gold";
     EXPECT_GT(middle.G, 150);

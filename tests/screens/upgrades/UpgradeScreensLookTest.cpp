@@ -1,4 +1,5 @@
 #include "tests/screens/upgrades/UpgradeScreensFixture.h"
+#include "tests/support/PictureChecks.h"
 
 #include "src/screens/upgrades/UpgradeLook.h"
 
@@ -43,18 +44,12 @@ protected:
     {
         rig.Frames();
         renderer.Render(device);
-        if (const char* folder = std::getenv("ORBBURST_SNAPSHOT_DIR"))
-        {
-            EXPECT_TRUE(device.Target().WritePng(std::filesystem::path(folder) / name));
-        }
+        EXPECT_TRUE(OrbBurst::Testing::WriteSnapshotIfAsked(device.Target(), name));
     }
 
     bool Near(int x, int y, Platform::Color expected, int tolerance = 12) const
     {
-        const Platform::Color32 actual = device.Target().PixelAt(x, y);
-        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-        return std::abs(actual.R - channel(expected.r)) <= tolerance && std::abs(actual.G - channel(expected.g)) <= tolerance &&
-               std::abs(actual.B - channel(expected.b)) <= tolerance;
+        return OrbBurst::Testing::PixelNear(device.Target(), x, y, expected, tolerance);
     }
 };
 

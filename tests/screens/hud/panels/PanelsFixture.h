@@ -5,6 +5,7 @@
 // features and the items that the panels reach through their interfaces.
 
 #include "src/screens/hud/panels/IAbilityMasterSwitch.h"
+#include "tests/support/PictureChecks.h"
 #include "src/screens/hud/panels/IBoosterStarter.h"
 #include "src/screens/hud/panels/ICashTournamentButton.h"
 #include "src/screens/hud/panels/IChestButtonScene.h"
@@ -232,12 +233,10 @@ public:
     void Draw(const std::string& name)
     {
         renderer.Render(device);
-        if (const char* folder = std::getenv("ORBBURST_SNAPSHOT_DIR"))
-        {
-            EXPECT_TRUE(device.Target().WritePng((std::filesystem::path(folder) / (name + ".png")).string()));
-        }
+        EXPECT_TRUE(OrbBurst::Testing::WriteSnapshotIfAsked(device.Target(), name + ".png"));
     }
     Platform::Color32 PixelAt(int x, int y) const { return device.Target().PixelAt(x, y); }
+    const Platform::RenderTexture& Target() const { return device.Target(); }
 
 private:
     Platform::FrameRenderer renderer;

@@ -1,4 +1,5 @@
 #include "tests/screens/hud/panels/PanelsFixture.h"
+#include "tests/support/PictureChecks.h"
 
 #include "src/screens/hud/panels/BoosterLevelStartPanel.h"
 #include "src/screens/hud/panels/BossFightPanel.h"
@@ -53,18 +54,7 @@ protected:
     /// Pixels of a logical rect (y down) close to a colour.
     int CountNear(int left, int top, int right, int bottom, Platform::Color colour, int tolerance = 30) const
     {
-        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255.0f)); };
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-            {
-                const Platform::Color32 pixel = picture.PixelAt(x, y);
-                count += std::abs(pixel.R - channel(colour.r)) <= tolerance && std::abs(pixel.G - channel(colour.g)) <= tolerance &&
-                                 std::abs(pixel.B - channel(colour.b)) <= tolerance
-                             ? 1
-                             : 0;
-            }
-        return count;
+        return OrbBurst::Testing::CountPixelsNear(picture.Target(), left, top, right, bottom, colour, tolerance);
     }
 };
 
