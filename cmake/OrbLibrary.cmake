@@ -1,4 +1,5 @@
-# orb_library(NAME FOLDER [EXCLUDE SUBFOLDER] DEPS...): a static library of every source below FOLDER.
+# orb_library(NAME FOLDER [EXCLUDE SUBFOLDERS] DEPS...): a static library of every source below FOLDER but
+# the subfolders named (one name or a regular-expression group such as "(startup|gameflow)").
 # Files are globbed so that adding a class is adding its two files; CONFIGURE_DEPENDS re-globs on build.
 function(orb_library name folder)
   set(deps ${ARGN})

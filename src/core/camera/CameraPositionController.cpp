@@ -1,6 +1,6 @@
 #include "src/core/camera/CameraPositionController.h"
 
-#include "src/core/camera/IBoostersOffer.h"
+#include "src/core/services/IBoostersOffer.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/catalogue/CameraSignals.h"
 #include "src/frameworks/signals/catalogue/GameFlowSignals.h"

@@ -33,6 +33,7 @@
 #include "src/meta/themes/UpgradeFirePowerToX.h"
 #include "src/meta/themes/UpgradeFireSpeedToX.h"
 #include "src/core/startup/GameLoader.h"
+#include "src/core/gameflow/GameStateFactory.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
@@ -133,6 +134,8 @@ void GameInstaller::BindServices()
     FromNew<Items::Weapon::WeaponsManager>();  // 26
     FromNewComponent<Cannon::CannonManager>();  // 28
     FromNewComponent<Cannon::CannonSpeedCalculator>();  // 29
+    // The states are made in the manager's Init; the factory only needs to be registered by then.
+    FromNew<GameStates::GameStateFactory>();
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
     FromNew<Environment::CameraPositionController>();  // 42

@@ -1,12 +1,6 @@
 #include "src/core/states/GameStateManager.h"
 
-#include "src/core/states/GameOverState.h"
-#include "src/core/states/LevelCompleteState.h"
-#include "src/core/states/PausedState.h"
-#include "src/core/states/PlayingState.h"
-#include "src/core/states/SecondChanceState.h"
-#include "src/core/states/StartPlayState.h"
-#include "src/core/states/WaitingState.h"
+#include "src/core/states/IGameStateFactory.h"
 #include "src/frameworks/injection/DiContainer.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/SignalHub.h"
@@ -23,24 +17,14 @@ GameStateManager::~GameStateManager() = default;
 
 void GameStateManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(_signalHub).Inject(_diContainer);
-}
-
-template <class TState>
-void GameStateManager::Create(GameState state)
-{
-    _gameStates[state] = _diContainer->CreateFromNew<TState>();
+    fields.Inject(_signalHub).Inject(_diContainer).Inject(_factory);
 }
 
 void GameStateManager::Init()
 {
-    Create<WaitingState>(GameState::Waiting);
-    Create<StartPlayState>(GameState::StartPlay);
-    Create<PlayingState>(GameState::Playing);
-    Create<PausedState>(GameState::Paused);
-    Create<SecondChanceState>(GameState::SecondChance);
-    Create<GameOverState>(GameState::GameOver);
-    Create<LevelCompleteState>(GameState::LevelComplete);
+    for (GameState state : {GameState::Waiting, GameState::StartPlay, GameState::Playing, GameState::Paused,
+                            GameState::SecondChance, GameState::GameOver, GameState::LevelComplete})
+        _gameStates[state] = _factory->Create(state, *_diContainer);
 }
 
 void GameStateManager::Dispose()

@@ -21,6 +21,8 @@ class SignalHub;
 namespace Game::GameStates
 {
 
+class IGameStateFactory;
+
 /// The clock of the game flow: owns one object per state, switches between them and announces every
 /// switch with GameStateChangedSignal after the old state's exit and the new state's entry.
 class GameStateManager final : public Platform::Object,
@@ -46,11 +48,9 @@ public:
     void ReplaceStateForTests(GameState state, std::unique_ptr<AGameState> replacement);
 
 private:
-    template <class TState>
-    void Create(GameState state);
-
     Kestrane::SignalHub::SignalHub* _signalHub = nullptr;
     Kestrane::InjectionFramework::DiContainer* _diContainer = nullptr;
+    IGameStateFactory* _factory = nullptr;
     // Ordered by state number, which is the order the states are made in.
     std::map<GameState, std::unique_ptr<AGameState>> _gameStates;
     GameState _activeState = GameState::None;

@@ -82,4 +82,24 @@ void CannonController::ActivateShield() {}
 
 void CannonController::DestroyShield() {}
 
+void CannonController::ShowHealth() {}
+
+void CannonController::HideHealth() {}
+
+void CannonController::SetHealthAutoHide(bool) {}
+
+void CannonController::ExplodeCannon()
+{
+    if (isExploded)
+        return;
+    isExploded = true;
+}
+
+void CannonController::RestoreCannon(float, std::function<void()> onRestored)
+{
+    isExploded = false;
+    if (onRestored)
+        onRestored();
+}
+
 }  // namespace Game::Cannon

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <memory>
 
 namespace Platform
@@ -65,10 +66,26 @@ public:
     /// Takes the shield down when there is one, and flashes the cannon red.
     void DestroyShield();
 
+    // Health bar: shown when health is on and the cannon has a bar.
+    void ShowHealth();
+    void HideHealth();
+    void SetHealthAutoHide(bool autoHide);
+
+    // Break-up. The force the pieces fly apart with (the radius of the ball that hit).
+    void SetExplodeForce(float force) { explodeForce = force; }
+    /// Nothing while already exploded.
+    void ExplodeCannon();
+    /// Puts the pieces back at `speed` times their normal pace; `onRestored` runs when the last piece is
+    /// home (at once for a cannon without pieces).
+    void RestoreCannon(float speed, std::function<void()> onRestored);
+    bool IsExploded() const { return isExploded; }
+
 private:
     std::unique_ptr<CannonModel> cannonModel;
     const Config::CannonHealthConfig* healthConfig = nullptr;  // the process-wide remote record
     bool isUserControlEnabled = false;
+    bool isExploded = false;
+    float explodeForce = 0.0f;
 };
 
 }  // namespace Game::Cannon

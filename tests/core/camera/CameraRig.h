@@ -6,7 +6,7 @@
 
 #include "src/core/camera/CameraPositionController.h"
 #include "src/core/camera/CameraShakeController.h"
-#include "src/core/camera/IBoostersOffer.h"
+#include "src/core/services/IBoostersOffer.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/injection/ContainerRegistry.h"
 #include "src/frameworks/injection/DiContainer.h"
@@ -30,6 +30,7 @@ class FakeBoosters final : public Platform::Object, public Boosters::IBoostersOf
 {
 public:
     bool CanShowBoosters() const override { return CanShow; }
+    bool HasActiveBooster() const override { return false; }
     bool CanShow = false;
 };
 

@@ -1,6 +1,6 @@
 #include "src/core/states/GameStateManager.h"
 
-#include "src/core/states/WaitingState.h"
+#include "src/core/states/IGameStateFactory.h"
 #include "src/frameworks/injection/DiContainer.h"
 #include "src/frameworks/signals/SignalHub.h"
 #include "src/frameworks/signals/catalogue/GameFlowSignals.h"
@@ -45,10 +45,30 @@ private:
     GameStateManager& m_manager;
 };
 
+class QuietState final : public AGameState
+{
+public:
+    void OnStateEnter(GameState) override {}
+    void OnStateExit(GameState) override {}
+};
+
+/// The real states need the whole game; the manager's rules only need seven objects to switch between.
+class QuietStateFactory final : public Platform::Object, public IGameStateFactory
+{
+public:
+    std::unique_ptr<AGameState> Create(GameState state, DiContainer& container) override
+    {
+        asked.push_back(state);
+        return container.CreateFromNew<QuietState>();
+    }
+    std::vector<GameState> asked;
+};
+
 struct GameStateManagerFixture : ::testing::Test
 {
     DiContainer container;
     Kestrane::SignalHub::SignalHub hub;
+    QuietStateFactory factory;
     GameStateManager manager;
     std::vector<std::string> trace;
     int owner = 0;
@@ -56,6 +76,7 @@ struct GameStateManagerFixture : ::testing::Test
     void SetUp() override
     {
         container.RegisterInstance(ContainerRegistry(hub));
+        container.RegisterInstance(ContainerRegistry(factory));
         container.Inject(&manager);
         manager.Init();
         hub.Get<Signals::GameStateChangedSignal>().AddListener(&owner, [this](GameState previous, GameState next) {
@@ -77,9 +98,12 @@ struct GameStateManagerFixture : ::testing::Test
     }
 };
 
-TEST_F(GameStateManagerFixture, InitMakesTheSevenStatesThroughTheContainer)
+TEST_F(GameStateManagerFixture, InitAsksTheFactoryForTheSevenStatesInOrder)
 {
-    EXPECT_EQ(&container.Get<WaitingState>(), manager.GetState(GameState::Waiting));
+    const std::vector<GameState> expected{GameState::Waiting,      GameState::StartPlay, GameState::Playing,
+                                          GameState::Paused,       GameState::SecondChance,
+                                          GameState::GameOver,     GameState::LevelComplete};
+    EXPECT_EQ(factory.asked, expected);
     for (int state = 1; state <= 7; ++state)
         EXPECT_NE(manager.GetState(static_cast<GameState>(state)), nullptr) << state;
 }
@@ -138,7 +162,7 @@ TEST_F(GameStateManagerFixture, AnUnknownTargetFailsBeforeTheOldStateExits)
 TEST_F(GameStateManagerFixture, DisposeUnregistersTheStates)
 {
     manager.Dispose();
-    EXPECT_THROW(container.Get<WaitingState>(), std::logic_error);
+    EXPECT_THROW(container.Get<QuietState>(), std::logic_error);
     manager.Init();  // TearDown disposes again
 }
 

@@ -17,7 +17,7 @@
 #include "src/playfield/spawn/IGameplayTextAlertOpener.h"
 
 #include "src/core/camera/CameraPositionController.h"
-#include "src/core/camera/IBoostersOffer.h"
+#include "src/core/services/IBoostersOffer.h"
 #include "src/core/config/BallGameCoreConfig.h"
 #include "src/core/config/ICurrentTheme.h"
 #include "src/core/config/LevelsPresetsConfig.h"
@@ -98,6 +98,7 @@ class FakeBoosters final : public Platform::Object, public Boosters::IBoostersOf
 {
 public:
     bool CanShowBoosters() const override { return false; }
+    bool HasActiveBooster() const override { return false; }
 };
 
 class QuietState final : public GameStates::AGameState

@@ -1,4 +1,4 @@
-#include "src/core/states/LevelCompleteState.h"
+#include "src/core/gameflow/LevelCompleteState.h"
 
 namespace Game::GameStates
 {

@@ -1,4 +1,4 @@
-#include "src/core/states/GameOverState.h"
+#include "src/core/gameflow/GameOverState.h"
 
 namespace Game::GameStates
 {

@@ -1,4 +1,4 @@
-#include "src/core/states/StartPlayState.h"
+#include "src/core/gameflow/StartPlayState.h"
 
 namespace Game::GameStates
 {

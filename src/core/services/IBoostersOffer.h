@@ -5,8 +5,8 @@
 namespace Game::Boosters
 {
 
-/// What the game core asks of the booster service, which lives in a higher layer: whether the pre-level
-/// booster offer may be shown now.
+/// What the game core asks of the booster service, which lives in a higher layer. Without one bound
+/// nothing is offered and no booster is ever active.
 class IBoostersOffer
 {
 public:
@@ -14,6 +14,8 @@ public:
     /// Boosters switched on remotely, the current level at least the configured one, and a rewarded
     /// video available.
     virtual bool CanShowBoosters() const = 0;
+    /// While at least one booster is active in the level.
+    virtual bool HasActiveBooster() const = 0;
 };
 ORB_INTERFACE(IBoostersOffer);
 

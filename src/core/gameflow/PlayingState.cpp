@@ -1,4 +1,4 @@
-#include "src/core/states/PlayingState.h"
+#include "src/core/gameflow/PlayingState.h"
 
 namespace Game::GameStates
 {

@@ -1,4 +1,4 @@
-#include "src/core/states/WaitingState.h"
+#include "src/core/gameflow/WaitingState.h"
 
 namespace Game::GameStates
 {

@@ -1,4 +1,4 @@
-#include "src/core/states/PausedState.h"
+#include "src/core/gameflow/PausedState.h"
 
 namespace Game::GameStates
 {

@@ -1,4 +1,4 @@
-#include "src/core/states/SecondChanceState.h"
+#include "src/core/gameflow/SecondChanceState.h"
 
 namespace Game::GameStates
 {
