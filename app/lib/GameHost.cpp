@@ -22,8 +22,9 @@
 #include "platform/os/LocalNotifications.h"
 #include "platform/os/RecordingUrlOpener.h"
 #include "platform/os/SystemLocale.h"
-#include "platform/os/SystemUrlOpener.h"
+#include "platform/os/SdlUrlOpener.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/ShapePicturePainter.h"
 #include "platform/ui/UiRenderer.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/core/Runtime.h"
@@ -114,7 +115,7 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     if (m_settings.Headless)
         m_urlOpener = std::make_unique<Platform::RecordingUrlOpener>();
     else
-        m_urlOpener = std::make_unique<Platform::SystemUrlOpener>();
+        m_urlOpener = std::make_unique<Platform::SdlUrlOpener>();
     // Reachable by default: the offline block must not stop a machine without network from playing.
     m_reachability = std::make_unique<Platform::ManualReachability>(true);
     m_netWorkers = std::make_unique<Platform::NetWorkers>(*m_runtime, Kestrane::InjectionFramework::CancellationRoot::Token());
@@ -135,8 +136,11 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_renderer = std::make_unique<Platform::FrameRenderer>();
     m_sceneRenderer = std::make_unique<Platform::SceneRenderer>(*m_renderer);
     m_ui = std::make_unique<Platform::UI::UiSystem>(*m_runtime, m_fonts.get());
-    m_renderer->AddPass(Platform::UI::UiRenderer::PassOrder, [](Platform::RenderDevice& device) {
-        Platform::UI::UiRenderer(device).DrawAll();
+    m_picturePainter = std::make_unique<Platform::UI::ShapePicturePainter>();
+    m_renderer->AddPass(Platform::UI::UiRenderer::PassOrder, [this](Platform::RenderDevice& device) {
+        Platform::UI::UiRenderer pass(device);
+        pass.SetPicturePainter(m_picturePainter.get());
+        pass.DrawAll();
     });
     // The local stand-in's banner and adverts are drawn by the host, as a phone's publisher draws its own.
     if (auto* local = dynamic_cast<Platform::LocalPublisher*>(m_publisher.get()))

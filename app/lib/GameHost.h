@@ -27,6 +27,7 @@ class ContactWorld;
 class DebrisWorld;
 namespace UI
 {
+class ShapePicturePainter;
 class UiSystem;
 }
 class UrlOpener;
@@ -110,6 +111,7 @@ private:
     std::unique_ptr<Platform::TweenManager> m_tweens;
     std::unique_ptr<Platform::AudioDevice> m_audio;
     std::unique_ptr<Platform::UI::UiSystem> m_ui;
+    std::unique_ptr<Platform::UI::ShapePicturePainter> m_picturePainter;
     std::unique_ptr<Platform::ContactWorld> m_contacts;
     std::unique_ptr<Platform::DebrisWorld> m_debris;
     std::unique_ptr<DebrisWorldAdapter> m_debrisAdapter;

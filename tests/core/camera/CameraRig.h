@@ -4,6 +4,7 @@
 // nothing (only the flow matters here), the scene's main camera and a booster service that answers as
 // told; registered, injected, then started in binding order.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/core/camera/CameraPositionController.h"
 #include "src/core/camera/CameraShakeController.h"
 #include "src/core/services/IBoostersOffer.h"
@@ -64,7 +65,7 @@ public:
     void Start()
     {
         using Kestrane::InjectionFramework::ContainerRegistry;
-        for (Platform::Object* object : std::vector<Platform::Object*>{&hub, camera, &boosters, &states, &shake, &position})
+        for (Platform::Object* object : std::vector<Platform::Object*>{&hub, camera, &boosters, &stateFactory, &states, &shake, &position})
             container.RegisterInstance(ContainerRegistry(*object));
         for (Platform::Object* object : std::vector<Platform::Object*>{&states, &shake, &position})
             container.Inject(object);
@@ -90,6 +91,7 @@ public:
     Kestrane::InjectionFramework::DiContainer container;
     Kestrane::SignalHub::SignalHub hub;
     FakeBoosters boosters;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     Shake::CameraShakeController shake;
     Environment::CameraPositionController position;

@@ -1,3 +1,4 @@
+#include "tests/support/QuietGameStates.h"
 #include "src/core/levels/LevelManager.h"
 
 #include "src/core/config/LevelGameCoreConfig.h"
@@ -109,6 +110,7 @@ struct LevelManagerFixture : ::testing::Test
     FakeDrops drops;
     FakeSpawner spawner;
     FakeMatch match;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     LevelManager* manager = nullptr;
     std::vector<std::string> trace;
@@ -119,6 +121,7 @@ struct LevelManagerFixture : ::testing::Test
         for (Platform::Object* optional : std::vector<Platform::Object*>{&items, &abilities, &drops, &spawner, &match})
             rig.AddOptional(*optional);
         rig.Start();
+        rig.container.RegisterInstance(ContainerRegistry(stateFactory));
         rig.container.RegisterInstance(ContainerRegistry(states));
         rig.container.Inject(&states);
         states.Init();
@@ -404,7 +407,9 @@ TEST(LevelManagerAlone, RunsWithoutTheOptionalCollaborators)
 {
     Testing::ServicesRig rig;
     rig.Start();
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
+    rig.container.RegisterInstance(ContainerRegistry(stateFactory));
     rig.container.RegisterInstance(ContainerRegistry(states));
     rig.container.Inject(&states);
     states.Init();

@@ -1,3 +1,4 @@
+#include "tests/support/QuietGameStates.h"
 #include "src/core/services/BannerNoAdsController.h"
 
 #include "src/core/config/RemoteConfigs.h"
@@ -40,6 +41,7 @@ struct BannerNoAdsControllerFixture : ::testing::Test
     Kestrane::InjectionFramework::DiContainer container;
     Kestrane::SignalHub::SignalHub hub;
     Game::Config::RemoteConfigsManager remoteConfigs;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     Game::GameStates::GameStateManager states;
     BannerNoAdsController* controller = nullptr;
     Platform::SceneObject* strip = nullptr;
@@ -62,6 +64,7 @@ struct BannerNoAdsControllerFixture : ::testing::Test
         remoteConfigs.Init();
         container.RegisterInstance(ContainerRegistry(hub));
         container.RegisterInstance(ContainerRegistry(remoteConfigs));
+        container.RegisterInstance(ContainerRegistry(stateFactory));
         container.RegisterInstance(ContainerRegistry(states));
         container.Inject(&states);
         states.Init();

@@ -1,3 +1,4 @@
+#include "tests/support/QuietGameStates.h"
 #include "src/core/services/PauseController.h"
 
 #include "src/core/services/ApplicationFocusListener.h"
@@ -48,6 +49,7 @@ struct PauseFixture : ::testing::Test
     Platform::Runtime runtime;
     Kestrane::InjectionFramework::DiContainer container;
     Kestrane::SignalHub::SignalHub hub;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     CountingStoreTimer storeTimer;
     Platform::SceneObject* project = nullptr;
@@ -57,6 +59,7 @@ struct PauseFixture : ::testing::Test
     void SetUp() override
     {
         container.RegisterInstance(ContainerRegistry(hub));
+        container.RegisterInstance(ContainerRegistry(stateFactory));
         container.RegisterInstance(ContainerRegistry(states));
         container.Inject(&states);
         for (int state = 1; state <= 7; ++state)

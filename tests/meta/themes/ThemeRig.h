@@ -4,6 +4,7 @@
 // pass, Init), over an in-memory store and the game core's real statistics and saved records. The game
 // states are scripted stand-ins, so a test puts the game in any state without running the menu.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/meta/themes/BeatLevelX.h"
 #include "src/meta/themes/BlastXBalls.h"
 #include "src/meta/themes/IThemeUnlockedPopupOpener.h"
@@ -92,7 +93,7 @@ public:
     {
         themes = &themeObject->AddComponent<ThemeManager>();
         std::vector<Platform::Object*> bound{&hub, &container, gameTime, &playerData, &playerStats, &upgrades, themes, &stats,
-                                             &states, &beatLevel, &blastBalls, &passScore, &playGames, &playDays,
+                                             &stateFactory, &states, &beatLevel, &blastBalls, &passScore, &playGames, &playDays,
                                              &firePower, &fireSpeed, &coins};
         if (withTranslator)
             bound.push_back(&translator);
@@ -139,6 +140,7 @@ public:
     PlayerStats::PlayerStatsManager playerStats;  // bound for the statistics' injection only
     Upgrades::UpgradeManager upgrades;            // likewise
     Stats::StatManager stats;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     BeatLevelX beatLevel;
     BlastXBalls blastBalls;

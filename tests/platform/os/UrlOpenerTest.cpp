@@ -1,5 +1,5 @@
 #include "platform/os/RecordingUrlOpener.h"
-#include "platform/os/SystemUrlOpener.h"
+#include "platform/os/SdlUrlOpener.h"
 #include "platform/os/UrlCheck.h"
 
 #include "platform/core/Log.h"
@@ -9,10 +9,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Platform
@@ -91,9 +94,9 @@ TEST(UrlOpener, RefusesWhatFailsTheChecksBeforeLaunching)
     EXPECT_FALSE(capture.Contains("reboot"));
 }
 
-// The opener program is a script that writes each argument it got on its own line, so the test sees
-// exactly the argv the game handed over, and that no shell ran the link's characters.
-class SystemUrlOpenerTest : public ::testing::Test
+// The desktop's opener is replaced, through PATH, by a script that writes each argument it got on its own
+// line, so the test sees exactly what the game handed over, and that no shell ran the link's characters.
+class SdlUrlOpenerTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -101,16 +104,27 @@ protected:
         m_folder = std::filesystem::temp_directory_path() / ("orbburst-opener-" + std::to_string(::getpid()));
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
-        m_script = m_folder / "record-args";
-        std::ofstream(m_script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (m_folder / "args").string()
-                                << "\"\n";
-        ::chmod(m_script.c_str(), 0700);
+        const std::filesystem::path script = m_folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" << (m_folder / "args.tmp").string()
+                              << "\"\nmv \"" << (m_folder / "args.tmp").string() << "\" \"" << (m_folder / "args").string() << "\"\n";
+        ::chmod(script.c_str(), 0700);
+        if (const char* path = std::getenv("PATH"))
+            m_oldPath = path;
+        ::setenv("PATH", (m_folder.string() + ":/usr/bin:/bin").c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void TearDown() override
+    {
+        ::setenv("PATH", m_oldPath.c_str(), 1);
+        std::filesystem::remove_all(m_folder);
+    }
 
+    /// The opener runs detached; its record appears whole (it is renamed into place) when it is done.
     std::vector<std::string> RecordedArguments() const
     {
-        std::ifstream file(m_folder / "args");
+        const std::filesystem::path record = m_folder / "args";
+        for (int wait = 0; wait < 500 && !std::filesystem::exists(record); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream file(record);
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);)
             lines.push_back(line);
@@ -118,29 +132,20 @@ protected:
     }
 
     std::filesystem::path m_folder;
-    std::filesystem::path m_script;
+    std::string m_oldPath;
 };
 
-TEST_F(SystemUrlOpenerTest, HandsTheLinkOverAsOneArgumentWithoutAShell)
+TEST_F(SdlUrlOpenerTest, HandsTheLinkOverAsOneArgumentWithoutAShell)
 {
-    SystemUrlOpener opener(m_script.string());
+    SdlUrlOpener opener;
     const std::string marker = (m_folder / "pwned").string();
     // Through a shell this would run "touch <marker>" and substitute "$(id)".
     const std::string url = "https://example.com/a;touch$IFS" + marker + "&b=$(id)'c'";
     ASSERT_TRUE(UrlCheck::IsWebUrl(url));
     ASSERT_TRUE(opener.Open(url));
-    opener.WaitForChildren();
 
     EXPECT_EQ(RecordedArguments(), std::vector<std::string>{url});
     EXPECT_FALSE(std::filesystem::exists(marker));
-}
-
-TEST_F(SystemUrlOpenerTest, ReportsAMissingOpenerProgram)
-{
-    LogCapture capture;
-    SystemUrlOpener opener((m_folder / "no-such-opener").string());
-    EXPECT_FALSE(opener.Open("https://example.com"));
-    EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Could not start the link opener"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // level and state managers, an audio manager with the ball clips on the null device, the project's
 // collision layer table and the haptics service. Higher-layer hooks are small fakes registered per test.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/ABallView.h"
 #include "src/playfield/balls/BallBounceController.h"
 #include "src/playfield/balls/BallController.h"
@@ -211,6 +212,7 @@ public:
         rig.runtime.SetService<Platform::Haptics>(&haptics);
 
         rig.Start();
+        rig.container.RegisterInstance(ContainerRegistry(stateFactory));
         rig.container.RegisterInstance(ContainerRegistry(states));
         rig.container.Inject(&states);
         for (GameStates::GameState state :
@@ -289,6 +291,7 @@ public:
     Kestrane::AudioFramework::AudioManager* audio = nullptr;
     std::unique_ptr<Platform::ContactWorld> world;
     Platform::Haptics haptics;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     Levels::LevelManager* levels = nullptr;
 

@@ -3,6 +3,7 @@
 // The services a ball view reads (the theme on show and the level manager with a level model), wired
 // through the container as the game scene wires them, plus a tween manager and a scene to build in.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/BallModel.h"
 
 #include "src/core/config/ICurrentTheme.h"
@@ -65,6 +66,7 @@ public:
         theme.Current = &themeInfo;
         services.AddOptional(theme);
         services.Start();
+        services.container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(stateFactory));
         services.container.RegisterInstance(Kestrane::InjectionFramework::ContainerRegistry(states));
         Platform::Scene& persistent = services.runtime.Scenes().GetPersistentScene();
         levels = &persistent.CreateObject("LevelManager").AddComponent<Levels::LevelManager>();
@@ -92,6 +94,7 @@ public:
     FixedTheme theme;
     Game::Testing::ServicesRig services;
     Platform::TweenManager tweens{services.runtime};
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;  // bound for the level manager; never started
     Levels::LevelManager* levels = nullptr;
     Platform::Scene* scene = nullptr;

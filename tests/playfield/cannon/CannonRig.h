@@ -5,6 +5,7 @@
 // project's collision layers and content, the real cannon templates, input with an interface system on top,
 // and recording fakes for the weapons, the missile launchers and the shield booster of the layers above.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/cannon/CannonController.h"
 #include "src/playfield/cannon/CannonFireController.h"
 #include "src/playfield/cannon/CannonHitController.h"
@@ -257,7 +258,7 @@ public:
     {
         using Kestrane::InjectionFramework::ContainerRegistry;
         Kestrane::InjectionFramework::DiContainer& container = services.container;
-        std::vector<Platform::Object*> bound{&states, levels, &slowMotion, camera, manager, speed};
+        std::vector<Platform::Object*> bound{&stateFactory, &states, levels, &slowMotion, camera, manager, speed};
         if (withHigherLayers)
             bound.insert(bound.end(), {&weapons, &winStreak, &shield});
         for (Platform::Object* object : bound)
@@ -326,6 +327,7 @@ public:
     Platform::UI::UiSystem ui{services.runtime};
     std::unique_ptr<Platform::ContactWorld> world;
     Kestrane::AudioFramework::AudioManager* audio = nullptr;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     SlowMotion::SlowMotionManager slowMotion;
     Platform::Scene* scene = nullptr;

@@ -6,6 +6,7 @@
 // manager is replaced by one whose database holds the drops' clips, so every start and its pitch are
 // recorded.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/BallModel.h"
 #include "src/playfield/drops/ADrop.h"
 #include "src/playfield/drops/DropManager.h"
@@ -135,7 +136,7 @@ public:
     void Start(bool withHigherLayers = true)
     {
         using Kestrane::InjectionFramework::ContainerRegistry;
-        std::vector<Platform::Object*> bound{&states, levels, spawner, &manager};
+        std::vector<Platform::Object*> bound{&stateFactory, &states, levels, spawner, &manager};
         if (withHigherLayers)
             bound.insert(bound.end(), {&powerUps, &weapon, &league, &tournaments, &cannon});
         for (Platform::Object* object : bound)
@@ -191,6 +192,7 @@ public:
     Game::Testing::ServicesRig services;
     Platform::TweenManager tweens{services.runtime};
     Kestrane::AudioFramework::AudioManager* audio = nullptr;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     Levels::LevelManager* levels = nullptr;
     Spawn::BallSpawnManager* spawner = nullptr;

@@ -5,6 +5,7 @@
 // catalogue, and small test balls and bosses, so nothing here depends on the real ball views. The
 // collaborators of higher layers are recording fakes.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/ABallController.h"
 #include "src/playfield/balls/ABallView.h"
 #include "src/playfield/balls/boss/BossInfoCollection.h"
@@ -184,7 +185,7 @@ public:
     void Start()
     {
         using Kestrane::InjectionFramework::ContainerRegistry;
-        for (Platform::Object* object : std::vector<Platform::Object*>{&states, &theme, &boosters, mainCamera, &camera,
+        for (Platform::Object* object : std::vector<Platform::Object*>{&stateFactory, &states, &theme, &boosters, mainCamera, &camera,
                                                                         levels, bosses_, spawner, &neighbours})
             services.container.RegisterInstance(ContainerRegistry(*object));
         services.container.Inject(&states);
@@ -228,6 +229,7 @@ public:
 
     Game::Testing::ServicesRig services;
     Platform::TweenManager tweens{services.runtime};
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     FakeTheme theme;
     FakeBoosters boosters;

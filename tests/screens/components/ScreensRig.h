@@ -5,6 +5,7 @@
 // main camera, tweens, the interface system with the real fonts, and small fakes for the services of
 // higher layers (theme, cross-promotion match, cross-promotion gate, cannon, offline gate).
 
+#include "tests/support/QuietGameStates.h"
 #include "tests/core/services/ServicesRig.h"
 
 #include "src/core/config/ICurrentTheme.h"
@@ -147,6 +148,7 @@ public:
             core.AddOptional(*fake);
         core.Start();
         core.container.RegisterInstance(ContainerRegistry(*camera));
+        core.container.RegisterInstance(ContainerRegistry(stateFactory));
         core.container.RegisterInstance(ContainerRegistry(states));
         core.container.Inject(&states);
         using Game::GameStates::GameState;
@@ -202,6 +204,7 @@ public:
     FakeMatch match;
     FakeCannon cannon;
     Game::Testing::FakeTranslator translator;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     Game::GameStates::GameStateManager states;
     Game::Levels::LevelManager* levels = nullptr;
     Kestrane::AudioFramework::AudioManager* audio = nullptr;

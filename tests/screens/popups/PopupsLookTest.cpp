@@ -19,11 +19,7 @@
 
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/OffscreenDevice.h"
-#include "platform/render/Affine2D.h"
-#include "platform/render/SpriteShape.h"
-#include "platform/render/SpriteShapeLibrary.h"
-#include "platform/ui/IPicturePainter.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/ShapePicturePainter.h"
 #include "platform/ui/UiRenderer.h"
 
 #include <gtest/gtest.h>
@@ -42,32 +38,6 @@ namespace
 
 using Look = UI::Components::InterfaceLook;
 
-/// Draws the library's pictures into images, as the game's own painter will: the interface pass has none
-/// yet, and without one every picture is a plain rectangle of its tint. Filled images keep the plain drawing.
-class LibraryPainter final : public Platform::UI::IPicturePainter
-{
-public:
-    bool PaintPicture(Platform::RenderDevice& device, const Platform::UI::PictureRequest& request) override
-    {
-        if (request.Source != nullptr && request.Source->GetType() == Platform::UI::ImageType::Filled)
-            return false;
-        const Platform::SpriteShape::Ref shape = Platform::SpriteShapeLibrary::Shared().Find(request.Picture);
-        if (shape == nullptr)
-            return false;
-        const Platform::Affine2D box = device.Transform();
-        // Picture pixels (origin in the middle, y up) onto the box (origin top-left, y down).
-        const Platform::Affine2D boxFromPicture = Platform::Affine2D::Translation(request.Size * 0.5f) *
-                                                  Platform::Affine2D::Scale({request.Size.x / shape->Width, -request.Size.y / shape->Height});
-        device.SetTransform(box * boxFromPicture);
-        shape->Draw(device, request.Tint, scratch);
-        device.SetTransform(box);
-        return true;
-    }
-
-private:
-    std::vector<Platform::ColoredVertex> scratch;
-};
-
 /// Draws the popups through the game's path (the frame's canvas, the interface pass, the real fonts) into an
 /// off-screen 1080x1920 target. With ORBBURST_SNAPSHOT_DIR set, each picture is kept there as <popup>.png.
 class PopupsLookTest : public PopupsFixture
@@ -75,7 +45,7 @@ class PopupsLookTest : public PopupsFixture
 protected:
     Platform::FrameRenderer renderer;
     Platform::OffscreenDevice device{rig.fonts, 1080, 1920};
-    LibraryPainter painter;
+    Platform::UI::ShapePicturePainter painter;
 
     void SetUp() override
     {

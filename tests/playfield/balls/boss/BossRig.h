@@ -6,6 +6,7 @@
 // y = 13.15, the project's collision layers). The spawner is present but never woken: its releases need
 // a whole play field, so the release rule is checked through BossReleaseRules with a fake spawner.
 
+#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/ABallController.h"
 #include "src/playfield/balls/BallModelFactory.h"
 #include "src/playfield/balls/boss/BossBallView.h"
@@ -79,6 +80,8 @@ public:
             rig.AddOptional(*cannon);
         rig.Start();
 
+        rig.container.RegisterInstance(ContainerRegistry(stateFactory));
+
         rig.container.RegisterInstance(ContainerRegistry(states));
         levels = &persistent.CreateObject("LevelManager").AddComponent<Levels::LevelManager>();
         rig.container.RegisterInstance(ContainerRegistry(*levels));
@@ -140,6 +143,7 @@ public:
     Platform::TweenManager tweens{rig.runtime};
     Kestrane::AudioFramework::AudioManager* audio = nullptr;
     std::unique_ptr<Platform::ContactWorld> world;
+    OrbBurst::Testing::QuietStateFactory stateFactory;
     GameStates::GameStateManager states;
     SlowMotion::SlowMotionManager slowMotion;
     Levels::LevelManager* levels = nullptr;
