@@ -27,6 +27,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SpriteShapeLibrary.h"
 #include "src/frameworks/injection/Binding.h"
 
 namespace Game
@@ -92,6 +93,8 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
         ProjectInstaller& installer = root.AddComponent<ProjectInstaller>();
         installer.PublisherServicesTemplate = resources.LoadTemplate("Publisher/PublisherServices");
     });
+    // The ability and weapon icons the item screens show by name.
+    Platform::SpriteShapeLibrary::Shared().LoadFromResources(resources, ItemIconsPath);
     Environment::EnvironmentTemplates::Register(resources);
     Ball::BallTemplates::Register(resources);
     Ball::Boss::BossTemplates::Register(resources);

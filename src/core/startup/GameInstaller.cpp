@@ -45,6 +45,7 @@
 #include "src/playfield/spawn/BallSpawnManager.h"
 #include "src/screens/hud/InventoryPanelController.h"
 #include "src/screens/popups/PopupOpener.h"
+#include "src/meta/themes/ThemeUnlockedPopupOpener.h"
 #include "src/screens/hud/panels/GameplayTextAlertOpener.h"
 #include "src/screens/upgrades/UpgradePanelController.h"
 
@@ -159,6 +160,8 @@ void GameInstaller::BindServices()
     FromNew<UI::Popups::PopupOpener>();
     // The spawner's alerts (the final ball, a preset's word) open the gameplay text alert through this.
     FromNew<UI::Panels::GameplayTextAlertOpener>();
+    // The theme manager announces unlocked themes through this.
+    FromNew<ThemeUnlockedPopupOpener>();
     if (localizationManagerTemplate != nullptr)  // 81
         BindObject(*Platform::Runtime::Current().Instantiate(*localizationManagerTemplate).GetComponent<Utils::LocalizationManager>());
 }

@@ -288,4 +288,17 @@ std::vector<Data::SkinCollectionEntry> ThemeManager::GetCollectionEntries() cons
     return entries;
 }
 
+UI::Popups::ThemeCard ThemeManager::GetThemeCard(const ThemeMeta& meta) const
+{
+    UI::Popups::ThemeCard card;
+    card.Thumbnail = meta.Thumbnail;
+    card.Target = meta.UnlockConditionTarget;
+    if (IThemeUnlockCondition* condition = GetUnlockCondition(meta))
+    {
+        card.CurrentValue = condition->GetCurrentValue();
+        card.InfoText = condition->GetInfoText(meta.UnlockConditionTarget);
+    }
+    return card;
+}
+
 }  // namespace Game

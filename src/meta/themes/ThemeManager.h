@@ -6,6 +6,7 @@
 
 #include "src/core/data/ISkinCollection.h"
 #include "src/core/services/IAnalyticsThemeNames.h"
+#include "src/screens/popups/IThemeCardSource.h"
 
 #include "src/frameworks/injection/IInitializable.h"
 #include "src/frameworks/injection/IInjectable.h"
@@ -60,7 +61,8 @@ class ThemeManager final : public Platform::Component,
                            public Kestrane::InjectionFramework::IInjectable,
                            public ICurrentTheme,
                            public Data::ISkinCollection,
-                           public Stats::IAnalyticsThemeNames
+                           public Stats::IAnalyticsThemeNames,
+                           public UI::Popups::IThemeCardSource
 {
 public:
     static constexpr const char* MetaCollectionPath = "Themes/ThemeMetaCollection";
@@ -93,6 +95,9 @@ public:
     Data::SkinType GetCollectionType() const override { return Data::SkinType::ThemeSkin; }
     std::vector<Data::SkinCollectionEntry> GetCollectionEntries() const override;
     std::string GetThemeFilename(const ThemeMeta* meta) const override { return meta->ThemeFilename; }
+
+    /// The theme popups' card: a theme whose quest no registered condition carries shows no progress text.
+    UI::Popups::ThemeCard GetThemeCard(const ThemeMeta& meta) const override;
 
 private:
     struct BuiltTheme

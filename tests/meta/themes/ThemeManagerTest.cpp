@@ -194,6 +194,18 @@ TEST_F(ThemeManagerTest, UnlockConditionsAreFoundByClassName)
     EXPECT_EQ(rig.themes->GetUnlockCondition(Meta(3)), &rig.playGames);
 }
 
+TEST_F(ThemeManagerTest, TheCardsShowTheQuestThroughItsCondition)
+{
+    rig.Start();
+    rig.SetStat(Data::StatType::TotalOrbBursts, 40);
+    const UI::Popups::ThemeCard card = rig.themes->GetThemeCard(Meta(1));
+    EXPECT_EQ(card.Target, 100);
+    EXPECT_EQ(card.CurrentValue, 40);
+    EXPECT_EQ(card.InfoText, "Blast 100 balls");
+    EXPECT_FLOAT_EQ(card.Progress(), 0.4f);
+    EXPECT_EQ(rig.themes->GetThemeCard(Meta(0)).Thumbnail, "AlphaThumbnail");
+}
+
 TEST_F(ThemeManagerTest, AnUnknownQuestNameIsReportedAndNeverUnlocks)
 {
     rig.AddText("Themes/ThemeMetaCollection", R"({"Collection": [
@@ -205,6 +217,7 @@ TEST_F(ThemeManagerTest, AnUnknownQuestNameIsReportedAndNeverUnlocks)
     EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Theme 1 names the unknown unlock condition \"BeatTheGame\""));
     EXPECT_FALSE(rig.themes->CheckNewUnlocks());
     EXPECT_EQ(rig.themes->GetUnlockCondition(Meta(1)), nullptr);
+    EXPECT_TRUE(rig.themes->GetThemeCard(Meta(1)).InfoText.empty());
 }
 
 TEST(ThemeManager, UnlocksAreAnnouncedOnceAndShownOnlyInTheMenuOrAfterALevel)
