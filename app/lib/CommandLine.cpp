@@ -38,6 +38,7 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
     std::string ads = "complete";
     double seconds = 0.0;
     long frames = 0;
+    int levels = 0;
 
     app.add_flag("--headless", result.Headless, "Run without a window or audio device, on virtual clocks");
     auto* secondsOption = app.add_option("--seconds", seconds, "Stop after this many seconds of game time")->check(CLI::PositiveNumber);
@@ -51,7 +52,10 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
     auto* atOption = app.add_option("--at", result.ScreenshotAt, "Game seconds at which --screenshot is taken")->check(CLI::NonNegativeNumber);
     atOption->needs(shotOption);
     app.add_option("--log-level", logLevel, "Lowest level printed")->check(CLI::IsMember({"debug", "warning", "error"}));
-    app.add_flag("--dev-keys", result.DevKeys, "Switch the developer keyboard on");
+    app.add_flag("--dev-keys", result.DevKeys, "Developer aid: switch the developer keyboard on");
+    app.add_flag("--autoplay", result.Autoplay, "Developer aid: a built-in finger plays the game, headless or windowed");
+    auto* levelsOption = app.add_option("--levels", levels, "End after N levels were won or lost, printing a line for each")
+                             ->check(CLI::PositiveNumber);
     app.add_option("--ads", ads, "What the simulated adverts do: play to their end, fail to show, or never load")
         ->check(CLI::IsMember({"complete", "fail", "unavailable"}));
 
@@ -69,6 +73,8 @@ ParseOutcome ParseCommandLine(int argc, const char* const* argv, CommandLine& re
         result.Seconds = seconds;
     if (framesOption->count() > 0)
         result.Frames = frames;
+    if (levelsOption->count() > 0)
+        result.Levels = levels;
     if (shotOption->count() > 0)
         result.Screenshot = screenshot;
     Platform::Log::TryParseLevel(logLevel, result.LogLevel);

@@ -25,6 +25,10 @@ struct CommandLine
     double ScreenshotAt = 0.0;
     Platform::LogLevel LogLevel = Platform::LogLevel::Warning;
     bool DevKeys = false;
+    /// Developer aid: a built-in finger plays the game (`--autoplay`).
+    bool Autoplay = false;
+    /// Ends the run once this many levels were won or lost, printing one line for each (`--levels N`).
+    std::optional<int> Levels;
     /// What the publisher stand-in's adverts do (`--ads complete|fail|unavailable`).
     Platform::SimulatedAdOutcome Ads = Platform::SimulatedAdOutcome::Complete;
 };

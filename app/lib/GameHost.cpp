@@ -3,6 +3,7 @@
 #include "app/lib/DebrisWorldAdapter.h"
 #include "app/lib/LocalPublisherView.h"
 #include "app/lib/SdlEvents.h"
+#include "app/lib/autoplay/AutoplaySession.h"
 #include "src/core/startup/GameContent.h"
 
 #include "src/frameworks/devtools/DeveloperAids.h"
@@ -210,6 +211,7 @@ bool GameHost::LimitReached() const
 
 int GameHost::RunHeadless()
 {
+    Autoplay::AutoplaySession aids(*m_runtime, *m_input, {.Autoplay = m_settings.Autoplay, .Levels = m_settings.Levels}, std::cout);
     bool screenshotTaken = false;
     while (!m_runtime->IsQuitting())
     {
@@ -220,16 +222,18 @@ int GameHost::RunHeadless()
             screenshotTaken = true;
             if (!WriteScreenshot(*m_settings.Screenshot))
                 return 1;
-            if (!m_settings.Frames && !m_settings.Seconds)
+            if (!m_settings.Frames && !m_settings.Seconds && !m_settings.Levels)
                 break;
         }
-        if (LimitReached())
+        if (LimitReached() || aids.IsDone())
             break;
     }
     m_runtime->Quit();
     Step();
-    return 0;
+    return aids.ExitCode();
 }
+
+void GameHost::RenderTo(Platform::RenderDevice& target) { m_renderer->Render(target); }
 
 bool GameHost::WriteScreenshot(const std::filesystem::path& file)
 {
@@ -255,6 +259,9 @@ int GameHost::RunWindowed()
     }
     SDL_StartTextInput();
     SdlEvents events(*m_runtime, *m_input, *window, m_publisherView.get());
+    Autoplay::AutoplaySession aids(*m_runtime, *m_input,
+                                   {.Autoplay = m_settings.Autoplay, .Levels = m_settings.Levels, .OverlayView = m_publisherView.get()},
+                                   std::cout);
     double last = SteadySeconds();
     while (!m_runtime->IsQuitting())
     {
@@ -274,12 +281,12 @@ int GameHost::RunWindowed()
             if (spare > 0.001)
                 SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
-        if (LimitReached())
+        if (LimitReached() || aids.IsDone())
             break;
     }
     m_runtime->Quit();
     m_runtime->RunFrame(0.0);
-    return 0;
+    return aids.ExitCode();
 }
 
 int RunApplication(int argc, const char* const* argv)

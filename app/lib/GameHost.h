@@ -9,6 +9,7 @@ namespace Platform
 {
 class FontLibrary;
 class FrameRenderer;
+class RenderDevice;
 class Input;
 class KeyValueStore;
 class AnalyticsLog;
@@ -86,6 +87,9 @@ public:
 
     /// Draws the current frame off-screen at the logical size and writes a PNG; false on failure.
     bool WriteScreenshot(const std::filesystem::path& file);
+    /// Draws the current frame into `target` (benchmarks keep one off-screen target for every frame).
+    void RenderTo(Platform::RenderDevice& target);
+    Platform::FontLibrary& GetFonts() { return *m_fonts; }
 
 private:
     bool LimitReached() const;

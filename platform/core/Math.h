@@ -15,6 +15,12 @@ struct Vector2
 
     constexpr Vector2() = default;
     constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
+    /// The point at `radius` from the origin, `degrees` counter-clockwise from +x.
+    static Vector2 FromPolar(float radius, float degrees)
+    {
+        const float radians = degrees * (3.14159265358979323846f / 180.0f);
+        return {radius * std::cos(radians), radius * std::sin(radians)};
+    }
 
     constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
@@ -121,6 +127,12 @@ struct Color
 
     constexpr bool operator==(const Color&) const = default;
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    /// From 0xRRGGBB, as picture code writes its colours.
+    static constexpr Color FromRgb(std::uint32_t rgb, float alpha = 1.0f)
+    {
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+    }
     static constexpr Color Lerp(Color from, Color to, float t)
     {
         return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,

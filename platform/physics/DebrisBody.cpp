@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/DebrisWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Platform
@@ -59,6 +60,16 @@ void DebrisBody::AddExplosionForce(float force, Vector3 centre, float radius, Fo
     AddForce(direction * (force * falloff), mode);
 }
 
+void DebrisBody::SetFloor(float height, float bounce, Vector3 halfSize, bool rolls)
+{
+    m_hasFloor = std::isfinite(height);
+    m_floorHeight = height;
+    m_bounce = std::isfinite(bounce) ? std::clamp(bounce, 0.0f, 1.0f) : 0.0f;
+    const auto size = [](float half) { return std::isfinite(half) && half > 0.01f ? half : 0.01f; };
+    m_halfSize = {size(halfSize.x), size(halfSize.y), size(halfSize.z)};
+    m_rolls = rolls;
+}
+
 DebrisPose DebrisBody::CaptureLocalPose()
 {
     const Transform& transform = GetTransform();
@@ -104,6 +115,48 @@ void DebrisBody::Integrate(float deltaSeconds, Vector3 gravity)
         transform.SetRotation(Normalized(
             Quaternion::AngleAxis(degreesPerSecond * deltaSeconds, m_angularVelocity / degreesPerSecond) *
             transform.GetRotation()));
+    if (m_hasFloor)
+        LandOnFloor(transform, deltaSeconds);
+}
+
+void DebrisBody::LandOnFloor(Transform& transform, float deltaSeconds)
+{
+    // Slower landings than this stop dead, so a piece comes to rest instead of trembling on the floor.
+    constexpr float RestingSpeed = 0.6f;
+    constexpr float SlideFriction = 4.0f;  // fraction of the sliding speed lost per second on the floor
+    constexpr float SettleRate = 10.0f;    // how fast a piece lying on the floor tips over flat, per second
+
+    const Quaternion rotation = transform.GetRotation();
+    const Vector3 ex = rotation * Vector3::Right();
+    const Vector3 ey = rotation * Vector3::Up();
+    const Vector3 ez = rotation * Vector3::Forward();
+    const float reach = std::fabs(ex.y) * m_halfSize.x + std::fabs(ey.y) * m_halfSize.y + std::fabs(ez.y) * m_halfSize.z;
+    Vector3 position = transform.GetPosition();
+    if (position.y - reach > m_floorHeight)
+        return;
+    position.y = m_floorHeight + reach;
+    transform.SetPosition(position);
+    if (m_velocity.y < 0.0f)
+        m_velocity.y = -m_velocity.y * m_bounce < RestingSpeed ? 0.0f : -m_velocity.y * m_bounce;
+    const float grip = 1.0f / (1.0f + SlideFriction * deltaSeconds);
+    m_velocity.x *= grip;
+    m_velocity.z *= grip;
+
+    // Lying on the floor the piece turns to face front, as it would fall flat; its turn in the picture's
+    // plane goes to its nearest flat side (long side down), or, rolling, follows the sliding.
+    const float angle = std::atan2(ex.y, ex.x) * Mathf::Rad2Deg;
+    float target = angle;
+    if (!m_rolls)
+    {
+        const float offset = m_halfSize.x >= m_halfSize.y ? 0.0f : 90.0f;
+        target = std::round((angle - offset) / 180.0f) * 180.0f + offset;
+    }
+    const Quaternion flat = Quaternion::AngleAxis(target, Vector3::Forward());
+    const float t = 1.0f - std::exp(-SettleRate * deltaSeconds);
+    const float sign = rotation.x * flat.x + rotation.y * flat.y + rotation.z * flat.z + rotation.w * flat.w < 0.0f ? -1.0f : 1.0f;
+    transform.SetRotation(Normalized({rotation.x + (sign * flat.x - rotation.x) * t, rotation.y + (sign * flat.y - rotation.y) * t,
+                                      rotation.z + (sign * flat.z - rotation.z) * t, rotation.w + (sign * flat.w - rotation.w) * t}));
+    m_angularVelocity = m_rolls ? Vector3{0.0f, 0.0f, -m_velocity.x / m_halfSize.x * Mathf::Rad2Deg} : Vector3::Zero();
 }
 
 void DebrisBody::Stop()

@@ -52,6 +52,16 @@ public:
     /// The plain force gathered since the last step; the next step applies and clears it.
     Vector3 GetPendingForce() const { return m_pendingForce; }
 
+    /// A floor at world height `height` that the piece lands on instead of falling through. The piece is
+    /// taken as a box of `halfSize` (world units) about its origin, so a turned piece rests on its lowest
+    /// corner. It bounces back with `bounce` (0..1) of its downward speed; lying on the floor it slides to a
+    /// stop and settles flat on its longest side, facing front, unless it `rolls` (a wheel), when friction
+    /// turns its sliding into rolling instead. Without a floor it falls freely.
+    void SetFloor(float height, float bounce, Vector3 halfSize, bool rolls = false);
+    void ClearFloor() { m_hasFloor = false; }
+    bool HasFloor() const { return m_hasFloor; }
+    float GetFloorHeight() const { return m_floorHeight; }
+
     /// Remembers the piece's local pose as its rest pose, and returns it.
     DebrisPose CaptureLocalPose();
     /// Puts the piece back at its captured rest pose, stopped.
@@ -66,6 +76,7 @@ private:
     friend class DebrisWorld;
 
     void Integrate(float deltaSeconds, Vector3 gravity);
+    void LandOnFloor(Transform& transform, float deltaSeconds);
     void Stop();
     void LeaveWorld();
 
@@ -79,6 +90,11 @@ private:
     Vector3 m_angularVelocity;
     Vector3 m_pendingForce;
     DebrisPose m_capturedPose;
+    bool m_hasFloor = false;
+    bool m_rolls = false;
+    float m_floorHeight = 0.0f;
+    float m_bounce = 0.0f;
+    Vector3 m_halfSize{0.1f, 0.1f, 0.1f};
 };
 
 }  // namespace Platform

@@ -54,6 +54,11 @@ public:
     std::uint32_t GetCullingMask() const { return m_cullingMask; }
     void SetCullingMask(std::uint32_t mask) { m_cullingMask = mask; }
     bool SeesLayer(int layer) const;
+    /// Drawn to the screen after the interface rather than under it, for pictures that must stay in
+    /// front of every canvas (rewards flying into the HUD). Off by default; a camera with a target
+    /// texture draws into it in the scene pass whatever this says.
+    bool DrawsOverInterface() const { return m_drawsOverInterface; }
+    void SetDrawsOverInterface(bool drawsOver) { m_drawsOverInterface = drawsOver; }
 
     /// Null draws to the screen. Shared: the camera keeps the texture alive while it draws into it.
     const std::shared_ptr<RenderTexture>& GetTargetTexture() const { return m_target; }
@@ -83,6 +88,7 @@ private:
     CameraClearMode m_clearMode = CameraClearMode::SolidColor;
     Color m_backgroundColor{0.08f, 0.09f, 0.16f, 1.0f};
     std::uint32_t m_cullingMask = 0xFFFFFFFFu;
+    bool m_drawsOverInterface = false;
     std::shared_ptr<RenderTexture> m_target;
 };
 

@@ -44,21 +44,33 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::SceneRenderer(FrameRenderer& frames) : m_frames(&frames)
 {
     m_passId = frames.AddPass(PassOrder, [this](RenderDevice& device) { Draw(device); });
+    m_overInterfacePassId =
+        frames.AddPass(OverInterfacePassOrder, [this](RenderDevice& device) { DrawOverInterface(device); });
 }
 
 SceneRenderer::~SceneRenderer()
 {
     if (m_frames != nullptr)
+    {
         m_frames->RemovePass(m_passId);
+        m_frames->RemovePass(m_overInterfacePassId);
+    }
 }
 
-void SceneRenderer::CollectRenderers()
+void SceneRenderer::CollectRenderers(bool onlySeenLayers)
 {
     m_items.clear();
     std::uint32_t sequence = 0;
     SceneWalker::ForEachComponent<Renderer>([&](Renderer& renderer) {
-        if (renderer.IsEnabled())
-            m_items.push_back({SortKey(renderer), sequence++, &renderer});
+        if (!renderer.IsEnabled())
+            return true;
+        // Sequence numbers still count every renderer, so ties order the same in both passes.
+        const std::uint32_t place = sequence++;
+        const int layer = renderer.GetSceneObject().GetLayer();
+        if (onlySeenLayers && std::none_of(m_cameras.begin(), m_cameras.end(),
+                                           [layer](const Camera* camera) { return camera->SeesLayer(layer); }))
+            return true;
+        m_items.push_back({SortKey(renderer), place, &renderer});
         return true;
     });
     // Keys are unique with the sequence, so the unstable sort still gives one order.
@@ -67,11 +79,12 @@ void SceneRenderer::CollectRenderers()
     });
 }
 
-void SceneRenderer::CollectCameras()
+void SceneRenderer::CollectCameras(bool overInterface)
 {
     m_cameras.clear();
     SceneWalker::ForEachComponent<Camera>([&](Camera& camera) {
-        if (camera.IsEnabled())
+        const bool drawsOver = camera.DrawsOverInterface() && camera.GetTargetTexture() == nullptr;
+        if (camera.IsEnabled() && drawsOver == overInterface)
             m_cameras.push_back(&camera);
         return true;
     });
@@ -83,8 +96,8 @@ void SceneRenderer::CollectCameras()
 
 void SceneRenderer::Draw(RenderDevice& device)
 {
-    CollectRenderers();
-    CollectCameras();
+    CollectRenderers(false);
+    CollectCameras(false);
     m_drawnCount = 0;
     FontLibrary* fonts = device.Fonts();
     if (fonts == nullptr)
@@ -103,9 +116,20 @@ void SceneRenderer::Draw(RenderDevice& device)
     FinishTargets();
 }
 
+void SceneRenderer::DrawOverInterface(RenderDevice& device)
+{
+    CollectCameras(true);
+    if (m_cameras.empty())
+        return;
+    // Over-interface cameras usually see one small layer: only its renderers are sorted again.
+    CollectRenderers(true);
+    for (const Camera* camera : m_cameras)
+        DrawItems(*camera, device);
+}
+
 void SceneRenderer::DrawCamera(const Camera& camera, RenderDevice& device)
 {
-    CollectRenderers();
+    CollectRenderers(false);
     m_drawnCount = 0;
     DrawItems(camera, device);
 }

@@ -7,8 +7,6 @@
 #include "src/playfield/cannon/CannonController.h"
 #include "src/playfield/cannon/CannonManager.h"
 #include "src/playfield/cannon/CannonModel.h"
-#include "src/core/config/CannonHealthConfig.h"
-#include "src/core/config/RemoteConfigsManager.h"
 
 #include "platform/input/Input.h"
 
@@ -55,6 +53,8 @@ TEST_F(CannonPlay, AHeldFingerMovesTheCannonFiresRowsAndTheDropsReachTheWallet)
     game.RunFrames(2);
     ASSERT_NE(cannons->GetMainCannon(), nullptr);
     const double coinsBefore = Coins();
+    // The sweep is not a dodge: a ball that lands on the cannon costs health here instead of the run.
+    KeepCannonAlive();
 
     // The finger goes down left of the cannon and stays there: the cannon follows it.
     Finger().PointerDown(0, FieldPoint(-2.5f));
@@ -94,9 +94,9 @@ TEST_F(CannonPlay, ABallReachingTheCannonIsReportedAndCostsItsValueInHealth)
     model->SetFullHealth(1000.0f);
     model->SetHealth(1000.0f);
 
-    // No finger: the balls fall on the idle cannon. The playing state applies each hit by this rule.
+    // No finger: the balls fall on the idle cannon. The playing state, listening since play began, has
+    // applied each hit by the time this later listener hears of it.
     int hits = 0;
-    bool lost = false;
     float healthAfterHit = model->Health();
     std::int64_t ballValue = 0;
     listeners.Listen<Game::Signals::CannonHitSignal>(
@@ -106,20 +106,14 @@ TEST_F(CannonPlay, ABallReachingTheCannonIsReportedAndCostsItsValueInHealth)
             if (hits++ > 0)
                 return;
             ballValue = ball->Value;
-            lost = cannons->ApplyBallHitToMainCannon(*hitModel, *ball);
             healthAfterHit = hitModel->Health();
         });
-    Game::Config::CannonHealthConfig& health = Kestrane::InjectionFramework::ProjectContext::Instance()
-                                                   .GetDiContainer()
-                                                   .Get<Game::Config::RemoteConfigsManager>()
-                                                   .CannonHealthConfig();
-    health.HealthEnabled = true;
-    health.UseFlatDamage = false;
+    HealthSwitch health(Health(), true);
+    Health().UseFlatDamage = false;
 
     ASSERT_TRUE(game.RunUntil([&] { return hits > 0; }, 60 * 60)) << "no ball ever reached the cannon";
-    health.HealthEnabled = false;
-    EXPECT_FALSE(lost);
     EXPECT_FLOAT_EQ(healthAfterHit, 1000.0f - static_cast<float>(ballValue));
+    EXPECT_EQ(states->GetActiveState(), GameState::Playing) << "a hit the health absorbs must not end the run";
 }
 
 }  // namespace

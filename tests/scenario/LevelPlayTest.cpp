@@ -17,6 +17,7 @@ TEST_F(LevelPlay, BallsEnterBounceSplitAndBurstUntilTheQuotaCompletesTheLevel)
 {
     StartLevel(3);
     ASSERT_EQ(states->GetActiveState(), GameState::Playing);
+    KeepCannonAlive();
 
     // Let the first balls come in and bounce before any shooting.
     ASSERT_TRUE(game.RunUntil([this] { return bounces >= 3; }, 60 * 20)) << "no ball ever bounced; " << spawned << " spawned";
@@ -49,6 +50,7 @@ TEST_F(LevelPlay, BallsEnterBounceSplitAndBurstUntilTheQuotaCompletesTheLevel)
 TEST_F(LevelPlay, ABossLevelBringsItsBossAndEndsWhenTheBossBursts)
 {
     StartLevel(5);
+    KeepCannonAlive();
     ASSERT_TRUE(game.RunUntil([this] { return spawner->BossBall() != nullptr; }, 60)) << "no boss on level 5";
     Game::Ball::ABallController* boss = spawner->BossBall()->GetComponent<Game::Ball::ABallController>();
     ASSERT_NE(boss, nullptr);

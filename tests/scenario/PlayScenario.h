@@ -5,6 +5,8 @@
 #include "src/core/camera/CameraPositionController.h"
 #include "src/core/config/Constants.h"
 #include "src/core/data/LevelData.h"
+#include "src/core/config/CannonHealthConfig.h"
+#include "src/core/config/RemoteConfigsManager.h"
 #include "src/core/data/PlayerDataManager.h"
 #include "src/core/levels/LevelManager.h"
 #include "src/core/states/GameStateManager.h"
@@ -15,6 +17,9 @@
 #include "src/playfield/balls/ABallController.h"
 #include "src/playfield/balls/BallHitController.h"
 #include "src/playfield/balls/contacts/IBullet.h"
+#include "src/playfield/cannon/CannonController.h"
+#include "src/playfield/cannon/CannonManager.h"
+#include "src/playfield/cannon/CannonModel.h"
 #include "src/playfield/spawn/BallSpawnManager.h"
 
 #include "platform/core/Component.h"
@@ -30,6 +35,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,6 +43,29 @@ namespace OrbBurst::Testing
 {
 
 using Game::GameStates::GameState;
+
+/// The remote health switch is one record for the whole process: put back what it was.
+class HealthSwitch
+{
+public:
+    HealthSwitch(Game::Config::CannonHealthConfig& config, bool enabled)
+        : config(config), wasEnabled(config.HealthEnabled), wasFlat(config.UseFlatDamage)
+    {
+        config.HealthEnabled = enabled;
+    }
+    ~HealthSwitch()
+    {
+        config.HealthEnabled = wasEnabled;
+        config.UseFlatDamage = wasFlat;
+    }
+    HealthSwitch(const HealthSwitch&) = delete;
+    HealthSwitch& operator=(const HealthSwitch&) = delete;
+
+private:
+    Game::Config::CannonHealthConfig& config;
+    bool wasEnabled;
+    bool wasFlat;
+};
 
 /// A bullet as the weapons will fire it: alive until it has hit the ball it was aimed at.
 class ScriptedBullet final : public Platform::Component, public Game::Items::Weapon::Bullet::IBullet
@@ -57,8 +86,8 @@ private:
     std::set<std::uint64_t> hitIds;
 };
 
-/// The game booted to the menu, with the play services at hand. Until the game states carry their own
-/// rules, the test plays StartPlay itself: the level is built and play begins.
+/// The game booted to the menu, with the play services at hand; StartLevel starts a level as the play
+/// button does.
 class PlayScenario : public ::testing::Test
 {
 protected:
@@ -98,9 +127,29 @@ protected:
         auto* data = Kestrane::InjectionFramework::ProjectContext::Instance().GetDiContainer().TryGet<Game::Data::PlayerDataManager>();
         ASSERT_NE(data, nullptr);
         data->Get<Game::Data::LevelData>().Level = levelNumber;
+        // As the play button does: StartPlay builds the level and hands over to Playing a frame later.
         states->ChangeGameState(GameState::StartPlay);
-        levels->InitNewLevel();
-        states->ChangeGameState(GameState::Playing);
+        ASSERT_TRUE(game.RunUntil([this] { return states->GetActiveState() == GameState::Playing; }, 30))
+            << "the level never began";
+    }
+
+    static Game::Config::CannonHealthConfig& Health()
+    {
+        return Kestrane::InjectionFramework::ProjectContext::Instance()
+            .GetDiContainer()
+            .Get<Game::Config::RemoteConfigsManager>()
+            .CannonHealthConfig();
+    }
+
+    /// Balls that land on the cannon cost health from a pool that never runs out, instead of the run:
+    /// for scenarios about something other than dodging.
+    void KeepCannonAlive()
+    {
+        sturdyCannon.emplace(Health(), true);
+        Game::Cannon::CannonController* cannon = game.Runtime().FindFirstObjectOfType<Game::Cannon::CannonManager>()->GetMainCannon();
+        ASSERT_NE(cannon, nullptr);
+        cannon->GetCannonModel()->SetFullHealth(1.0e9f);
+        cannon->GetCannonModel()->SetHealth(1.0e9f);
     }
 
     /// Every ball that is bouncing takes one bullet of `damage` this frame, as a row of fire would.
@@ -129,6 +178,7 @@ protected:
     }
 
     HeadlessGame game;
+    std::optional<HealthSwitch> sturdyCannon;
     Game::GameStates::GameStateManager* states = nullptr;
     Kestrane::SignalHub::SignalHub* hub = nullptr;
     Game::Levels::LevelManager* levels = nullptr;

@@ -45,7 +45,9 @@ TEST(SavedDataAcrossRuns, ASecondStartKeepsTheVersionAndEveryRecordOfTheFirst)
         PlayerData().Save<LevelData>();
         PlayerData().Get<SkinData>().Set(SkinType::ThemeSkin, 2);
         PlayerData().Save<SkinData>();
-        PlayerData().Get<UnlockedThemesData>().UnlockedThemeIds.push_back(2);
+        // Theme 1 comes with level 5, so it is owned (and was announced) as well.
+        PlayerData().Get<UnlockedThemesData>().UnlockedThemeIds = {0, 1, 2};
+        PlayerData().Get<UnlockedThemesData>().UnlockedPopupShownIds = {0, 1, 2};
         PlayerData().Save<UnlockedThemesData>();
         PlayerData().Get<SettingsData>().Set(SettingsType::Music, false);
         PlayerData().Save<SettingsData>();

@@ -1,6 +1,6 @@
 #include "src/core/camera/CameraPositionController.h"
 
-#include "src/core/services/IBoostersOffer.h"
+#include "src/core/services/IBoosterOfferGate.h"
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/catalogue/CameraSignals.h"
 #include "src/frameworks/signals/catalogue/GameFlowSignals.h"
@@ -20,7 +20,7 @@ using GameStates::GameState;
 
 void CameraPositionController::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
-    fields.Inject(signalHub).Inject(mainCamera).InjectOptional(boostersManager);
+    fields.Inject(signalHub).Inject(mainCamera).InjectOptional(boosterOfferGate);
 }
 
 void CameraPositionController::Init()
@@ -121,7 +121,7 @@ void CameraPositionController::OnGameStateChanged(GameState /*previous*/, GameSt
         break;
     case GameState::StartPlay:
         // With the booster offer on screen the field is shown at once; otherwise the glide waits for play.
-        if (boostersManager != nullptr && boostersManager->CanShowBoosters())
+        if (boosterOfferGate != nullptr && boosterOfferGate->CanOfferBoosters())
             MoveUp();
         break;
     default:

@@ -19,7 +19,7 @@ class SignalHub;
 }
 namespace Game::Boosters
 {
-class IBoostersOffer;
+class IBoosterOfferGate;
 }
 
 namespace Game::Environment
@@ -74,7 +74,7 @@ private:
 
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;   // injected; lives for the whole run
     Platform::Camera* mainCamera = nullptr;                // injected; the game scene's main camera
-    Boosters::IBoostersOffer* boostersManager = nullptr;   // injected when bound; none: no booster offer
+    Boosters::IBoosterOfferGate* boosterOfferGate = nullptr;  // injected when bound; none: no booster offer
     float idlePosY = 0.0f;     // world units
     float playingPosY = 0.0f;  // world units
     bool isInitialized = false;

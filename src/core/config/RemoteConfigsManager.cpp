@@ -5,6 +5,7 @@
 #include "src/core/config/weapons/WeaponsConfig.h"
 
 #include "src/core/config/BallGameCoreConfig.h"
+#include "src/core/config/BoostersConfig.h"
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/LevelGameCoreConfig.h"
 #include "src/core/config/LevelsPresetsConfig.h"
@@ -45,6 +46,7 @@ void RemoteConfigsManager::Init()
     levelGameCoreConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::LevelGameCoreConfig>();
     adsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Ads::AdsConfig>();
     uiConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::UIConfig>();
+    boostersConfig = &RemoteConfigs::GetItemOrDefault<::Game::Config::BoostersConfig>();
     skipitsConfig = &RemoteConfigs::GetItemOrDefault<::Game::Ads::SkipitsConfig>();
     weaponsConfig = std::make_unique<::Game::Items::Weapon::Config::WeaponsConfig>();
     bulletsConfig = std::make_unique<::Game::Items::Weapon::Config::BulletsConfig>();
@@ -80,6 +82,8 @@ LevelGameCoreConfig& RemoteConfigsManager::LevelGameCoreConfig() const
 }
 
 UIConfig& RemoteConfigsManager::UIConfig() const { return Require(uiConfig, "UIConfig"); }
+
+BoostersConfig& RemoteConfigsManager::BoostersConfig() const { return Require(boostersConfig, "BoostersConfig"); }
 
 Ads::AdsConfig& RemoteConfigsManager::AdsConfig() const { return Require(adsConfig, "AdsConfig"); }
 

@@ -22,6 +22,7 @@ namespace Game::Config
 {
 
 class BallGameCoreConfig;
+class BoostersConfig;
 class CannonHealthConfig;
 class GameCoreConfig;
 class LevelGameCoreConfig;
@@ -42,6 +43,7 @@ public:
     ::Game::Config::LevelGameCoreConfig& LevelGameCoreConfig() const;
     ::Game::Ads::AdsConfig& AdsConfig() const;
     ::Game::Config::UIConfig& UIConfig() const;
+    ::Game::Config::BoostersConfig& BoostersConfig() const;
     ::Game::Config::LevelsPresetsConfig& LevelsPresetsConfig() const;
     ::Game::Config::PowerUpDropsConfig& PowerUpDropsConfig() const;
     ::Game::Config::CannonHealthConfig& CannonHealthConfig() const;
@@ -60,6 +62,7 @@ private:
     ::Game::Config::LevelGameCoreConfig* levelGameCoreConfig = nullptr;
     ::Game::Ads::AdsConfig* adsConfig = nullptr;
     ::Game::Config::UIConfig* uiConfig = nullptr;
+    ::Game::Config::BoostersConfig* boostersConfig = nullptr;
     ::Game::Config::LevelsPresetsConfig* levelsPresetsConfig = nullptr;
     ::Game::Config::PowerUpDropsConfig* powerUpDropsConfig = nullptr;
     ::Game::Config::CannonHealthConfig* cannonHealthConfig = nullptr;

@@ -9,18 +9,24 @@
 #include "src/core/startup/ProjectInstaller.h"
 #include "src/core/startup/PublisherServicesObject.h"
 #include "src/core/startup/SceneLoader.h"
+#include "src/core/gameflow/FlightModeControllerTemplate.h"
 
 #include "src/core/camera/EnvironmentTemplates.h"
+#include "src/core/camera/OverlayCamera.h"
 #include "src/items/weapons/bullets/BulletTemplates.h"
 #include "src/playfield/balls/boss/BossTemplates.h"
 #include "src/playfield/balls/templates/BallTemplates.h"
 #include "src/playfield/cannon/templates/CannonTemplates.h"
 #include "src/playfield/drops/DropTemplates.h"
+#include "src/playfield/effects/FxTemplates.h"
+#include "src/screens/bursts/BurstTemplates.h"
+#include "src/screens/cannon/CannonChargeTemplates.h"
 #include "src/screens/components/VignetteComponent.h"
 #include "src/screens/hud/HudTemplates.h"
 #include "src/screens/hud/panels/FinalBallVignette.h"
 #include "src/screens/hud/panels/PanelTemplates.h"
 #include "src/screens/hud/panels/PlayPanelTemplates.h"
+#include "src/screens/level_end/LevelEndTemplates.h"
 #include "src/screens/popups/PopupTemplates.h"
 #include "src/screens/upgrades/UpgradeTemplates.h"
 
@@ -53,6 +59,8 @@ void BuildGameScene(Platform::Scene& scene, bool withDeveloperKeyboard)
     Platform::Camera& mainCamera = cameraObject.AddComponent<Platform::Camera>();
     mainCamera.SetEnabled(false);
     cameraObject.AddComponent<Kestrane::InjectionFramework::Binding>().Components.push_back(&mainCamera);
+    // Reward bursts and effects at interface positions are drawn by this one, over the screens.
+    Environment::OverlayCamera::AttachTo(mainCamera);
 
     // The screen-edge vignette lies over the play field under the screens; the scene walk binds it for the
     // spawner's final-ball flash and the boss and freeze flashes.
@@ -92,6 +100,7 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
     resources.RegisterTemplate("ProjectInstaller", [&resources](Platform::SceneObject& root) {
         ProjectInstaller& installer = root.AddComponent<ProjectInstaller>();
         installer.PublisherServicesTemplate = resources.LoadTemplate("Publisher/PublisherServices");
+        installer.FlightModeControllerTemplate = resources.LoadTemplate(GameStates::FlightModeControllerTemplate::Path);
     });
     // The ability and weapon icons the item screens show by name.
     Platform::SpriteShapeLibrary::Shared().LoadFromResources(resources, ItemIconsPath);
@@ -99,12 +108,17 @@ void RegisterGameContent(Platform::Runtime& runtime, bool withDeveloperKeyboard)
     Ball::BallTemplates::Register(resources);
     Ball::Boss::BossTemplates::Register(resources);
     Drops::DropTemplates::Register(resources);
+    Fx::FxTemplates::Register(resources);
     Cannon::CannonTemplates::Register(resources);
     Items::Weapon::Bullet::BulletTemplates::Register(resources);
     UI::Panels::UpgradeTemplates::Register(resources);
     UI::Panels::PanelTemplates::Register(resources);
+    UI::Panels::LevelEndTemplates::Register(resources);
     UI::Panels::HudTemplates::Register(resources);
     UI::Popups::PopupTemplates::Register(resources);
+    Cannon::CannonChargeTemplates::Register(resources);
+    Fx::BurstTemplates::Register(resources);
+    GameStates::FlightModeControllerTemplate::Register(resources);
     runtime.Scenes().RegisterScene(BootSceneName, BuildBootScene);
     runtime.Scenes().RegisterScene(GameSceneName, [withDeveloperKeyboard](Platform::Scene& scene) {
         BuildGameScene(scene, withDeveloperKeyboard);

@@ -33,7 +33,10 @@
 #include "src/meta/themes/UpgradeFirePowerToX.h"
 #include "src/meta/themes/UpgradeFireSpeedToX.h"
 #include "src/core/startup/GameLoader.h"
+#include "src/core/gameflow/BoosterOfferGate.h"
+#include "src/core/gameflow/FlightModeController.h"
 #include "src/core/gameflow/GameStateFactory.h"
+#include "src/core/gameflow/TutorialManager.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/audio/AudioManager.h"
 #include "src/frameworks/injection/CancellationRoot.h"
@@ -42,7 +45,9 @@
 #include "src/playfield/cannon/CannonManager.h"
 #include "src/playfield/cannon/CannonSpeedCalculator.h"
 #include "src/playfield/drops/DropManager.h"
+#include "src/playfield/effects/FxManager.h"
 #include "src/playfield/spawn/BallSpawnManager.h"
+#include "src/screens/bursts/BurstEffectManager.h"
 #include "src/screens/hud/InventoryPanelController.h"
 #include "src/screens/popups/PopupOpener.h"
 #include "src/meta/themes/ThemeUnlockedPopupOpener.h"
@@ -135,14 +140,23 @@ void GameInstaller::BindServices()
     FromNew<Items::Weapon::WeaponsManager>();  // 26
     FromNewComponent<Cannon::CannonManager>();  // 28
     FromNewComponent<Cannon::CannonSpeedCalculator>();  // 29
+    FromNewComponent<Fx::FxManager>();          // 38
+    FromNewComponent<Fx::BurstEffectManager>();  // 39
+    // The offline controller belongs to the project installer and outlives the scene; bound here as it
+    // stands, so that the game states can inject it.
+    if (auto* flightMode = GameStates::FlightModeController::Instance())
+        BindObject(*flightMode);
     // The states are made in the manager's Init; the factory only needs to be registered by then.
     FromNew<GameStates::GameStateFactory>();
+    // The booster offer's one rule, asked by the start of play, the level-complete hand-over and the camera.
+    FromNew<Boosters::BoosterOfferGate>();
     FromNew<GameStates::GameStateManager>();  // 40
     FromNew<Shake::CameraShakeController>();   // 41
     FromNew<Environment::CameraPositionController>();  // 42
     FromNew<SlowMotion::SlowMotionManager>();  // 43
     FromNew<Offline::OfflineManager>();        // 44
     FromNewComponent<Kestrane::AudioFramework::AudioManager>();  // 45
+    FromNewComponent<Tutorial::TutorialManager>();  // 49
     FromNewComponent<Pause::PauseController>();  // 52
     FromNewComponent<Ads::GameAdsManager>();   // 53
     FromNew<BeatLevelX>();                     // 66

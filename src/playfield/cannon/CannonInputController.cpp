@@ -3,6 +3,8 @@
 #include "src/playfield/cannon/CannonController.h"
 #include "src/playfield/cannon/CannonModel.h"
 #include "src/playfield/cannon/CannonPointer.h"
+#include "src/playfield/cannon/views/TrackView.h"
+#include "src/playfield/cannon/views/WheelView.h"
 
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/RemoteConfigsManager.h"
@@ -77,6 +79,11 @@ void CannonInputController::Update()
     const float dt = Platform::Runtime::Current().GetClock().SmoothDeltaTime();
     const float newX = Platform::Mathf::SmoothDamp(oldX, TargetX(oldX), velocity, smoothTime, config.CannonMaxSpeed, dt);
     transform.SetPosition({newX, 0.0f, 0.0f});
+    const float distance = oldX - newX;
+    for (WheelView* wheel : wheels)
+        wheel->UpdateRotation(distance);
+    for (TrackView* track : tracks)
+        track->UpdateRotation(distance);
 }
 
 bool CannonInputController::ShouldMove()

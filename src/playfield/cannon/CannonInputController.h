@@ -7,6 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/WeakRef.h"
 
+#include <vector>
+
 namespace Game::Config
 {
 class RemoteConfigsManager;
@@ -17,6 +19,8 @@ namespace Game::Cannon
 
 class CannonController;
 class CannonModel;
+class TrackView;
+class WheelView;
 
 /// Moves its cannon along the floor once a frame. The main cannon follows the primary finger (or sways in
 /// the menu) and reports when the touch it follows starts and ends; a satellite follows the cannon before
@@ -25,6 +29,10 @@ class CannonInputController final : public Platform::Component, public Kestrane:
 {
 public:
     static constexpr float CANNON_OFFSET = 0.5f;  // world units between a satellite and the cannon it follows
+
+    // Set on the template: they roll with every move.
+    std::vector<WheelView*> wheels;
+    std::vector<TrackView*> tracks;
 
     /// Raised when the main cannon starts following a touch, and when that touch ends.
     CannonEvent<> OnMainCannonFingerDown;

@@ -646,6 +646,12 @@ void DropManager::ReturnToPool(ADrop& drop)
         Platform::Runtime::Current().Destroy(object);
 }
 
+std::size_t DropManager::DropCount() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(drops.begin(), drops.end(), [](const Platform::WeakRef<ADrop>& listed) { return listed.IsAlive(); }));
+}
+
 bool DropManager::HasAnyDrop() const
 {
     return std::any_of(drops.begin(), drops.end(), [](const Platform::WeakRef<ADrop>& listed) { return listed.IsAlive(); });

@@ -129,6 +129,8 @@ public:
 
     void ResetForNewLevel() override;
     bool HasAnyDrop() const;
+    /// Drops in play (benchmarks keep a load of them).
+    std::size_t DropCount() const;
     /// The level-end sweep: stars and cups are collected at once, coins, diamonds, generic drops and coin
     /// packs glide to the cannon, other power-ups stay where they lie.
     void SetAllDropsToPlayer();

@@ -20,12 +20,6 @@ using Platform::SpritePrimitive;
 using Platform::SpritePrimitiveKind;
 using Platform::Vector2;
 
-constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f)
-{
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
-}
-
 constexpr Color Grey(float level, float alpha = 1.0f) { return {level, level, level, alpha}; }
 
 /// Shapes in picture pixels (origin at the centre, y up), placed through an offset and a scale so that one
@@ -126,23 +120,17 @@ private:
     float m_scale = 1.0f;
 };
 
-Vector2 Polar(float radius, float degrees)
-{
-    const float radians = degrees * Platform::Mathf::Deg2Rad;
-    return {radius * std::cos(radians), radius * std::sin(radians)};
-}
-
 /// A gold coin of radius 60 at the picture's current placement: a dark lower edge for thickness, the rim,
 /// a warm face with an engraved ring and a lozenge, and a white shine at the upper left.
 void DrawCoin(Picture& p)
 {
-    p.Circle({0, -4}, 60, Hex(0x8A5A00))
-        .Circle({0, 0}, 60, Hex(0xE0A000))
-        .Circle({0, 0}, 56, Hex(0xF6C32A))
-        .Glow({-6, 6}, 48, Hex(0xFFF3B0), Hex(0xF2B200))
-        .Ring({0, 0}, 42, 3.5f, Hex(0xD08E00))
-        .Polygon({{0, 24}, {15, 0}, {0, -24}, {-15, 0}}, Hex(0xE09A00))
-        .Polygon({{0, 17}, {9, 0}, {0, -17}, {-9, 0}}, Hex(0xFFDB55))
+    p.Circle({0, -4}, 60, Color::FromRgb(0x8A5A00))
+        .Circle({0, 0}, 60, Color::FromRgb(0xE0A000))
+        .Circle({0, 0}, 56, Color::FromRgb(0xF6C32A))
+        .Glow({-6, 6}, 48, Color::FromRgb(0xFFF3B0), Color::FromRgb(0xF2B200))
+        .Ring({0, 0}, 42, 3.5f, Color::FromRgb(0xD08E00))
+        .Polygon({{0, 24}, {15, 0}, {0, -24}, {-15, 0}}, Color::FromRgb(0xE09A00))
+        .Polygon({{0, 17}, {9, 0}, {0, -17}, {-9, 0}}, Color::FromRgb(0xFFDB55))
         .Polygon({{-40, 26}, {-30, 38}, {-8, 18}, {-16, 8}}, Color::White().WithAlpha(0.25f))
         .Circle({-26, 28}, 9, Color::White().WithAlpha(0.9f))
         .Circle({-38, 12}, 4.5f, Color::White().WithAlpha(0.7f));
@@ -192,17 +180,17 @@ CapsuleStyle StyleOf(PowerUps::PowerUpType type)
     switch (type)
     {
     case PowerUpType::CoinPack:
-        return {Hex(0x8A5A00), Hex(0xFFB300), Hex(0xFFE082), Hex(0xB27300)};
+        return {Color::FromRgb(0x8A5A00), Color::FromRgb(0xFFB300), Color::FromRgb(0xFFE082), Color::FromRgb(0xB27300)};
     case PowerUpType::ExtraCannon:
-        return {Hex(0x1B5E20), Hex(0x43A047), Hex(0xA5D6A7), Hex(0x1B5E20)};
+        return {Color::FromRgb(0x1B5E20), Color::FromRgb(0x43A047), Color::FromRgb(0xA5D6A7), Color::FromRgb(0x1B5E20)};
     case PowerUpType::GhostCannon:
-        return {Hex(0x311B92), Hex(0x7E57C2), Hex(0xD1C4E9), Hex(0x4527A0)};
+        return {Color::FromRgb(0x311B92), Color::FromRgb(0x7E57C2), Color::FromRgb(0xD1C4E9), Color::FromRgb(0x4527A0)};
     case PowerUpType::Freeze:
-        return {Hex(0x01579B), Hex(0x29B6F6), Hex(0xE1F5FE), Hex(0x0277BD)};
+        return {Color::FromRgb(0x01579B), Color::FromRgb(0x29B6F6), Color::FromRgb(0xE1F5FE), Color::FromRgb(0x0277BD)};
     case PowerUpType::SplitBullets:
-        return {Hex(0xBF360C), Hex(0xFF7043), Hex(0xFFCCBC), Hex(0xD84315)};
+        return {Color::FromRgb(0xBF360C), Color::FromRgb(0xFF7043), Color::FromRgb(0xFFCCBC), Color::FromRgb(0xD84315)};
     case PowerUpType::WeaponSpeedUp:
-        return {Hex(0xB71C1C), Hex(0xE53935), Hex(0xFFCDD2), Hex(0xC62828)};
+        return {Color::FromRgb(0xB71C1C), Color::FromRgb(0xE53935), Color::FromRgb(0xFFCDD2), Color::FromRgb(0xC62828)};
     }
     return {Grey(0.2f), Grey(0.6f), Grey(0.9f), Grey(0.3f)};
 }
@@ -237,9 +225,9 @@ void DrawEmblem(Picture& p, PowerUps::PowerUpType type, Color ink)
         break;
     case PowerUpType::Freeze:
         for (float angle : {90.0f, 30.0f, -30.0f})
-            p.Line(Polar(18, angle), Polar(18, angle + 180.0f), 4, ink);
+            p.Line(Vector2::FromPolar(18, angle), Vector2::FromPolar(18, angle + 180.0f), 4, ink);
         for (float angle : {90.0f, 30.0f, -30.0f, 150.0f, 210.0f, 270.0f})
-            p.Circle(Polar(18, angle), 3.5f, ink);
+            p.Circle(Vector2::FromPolar(18, angle), 3.5f, ink);
         p.Circle({0, 0}, 5, ink);
         break;
     case PowerUpType::SplitBullets:
@@ -247,8 +235,8 @@ void DrawEmblem(Picture& p, PowerUps::PowerUpType type, Color ink)
         for (float angle : {55.0f, 90.0f, 125.0f})
         {
             const Vector2 muzzle{0, -16};
-            p.Line(muzzle + Polar(6, angle), muzzle + Polar(26, angle), 4, ink);
-            p.Circle(muzzle + Polar(30, angle), 5.5f, ink);
+            p.Line(muzzle + Vector2::FromPolar(6, angle), muzzle + Vector2::FromPolar(26, angle), 4, ink);
+            p.Circle(muzzle + Vector2::FromPolar(30, angle), 5.5f, ink);
         }
         p.Circle({0, -16}, 5, ink);
         break;
@@ -320,15 +308,15 @@ Platform::SpriteShape::Ref DropSprites::Gem()
 Platform::SpriteShape::Ref DropSprites::Diamond()
 {
     Picture p("DropDiamond", DiamondSize, DiamondSize);
-    p.Glow({0, 0}, 68, Hex(0x80D8FF, 0.45f), Hex(0x80D8FF, 0.0f));
-    DrawGem(p, {.Outline = Hex(0x0D3F7A),
-                .Table = Hex(0xC9F1FF),
-                .CrownLeft = Hex(0x7FD3FF),
+    p.Glow({0, 0}, 68, Color::FromRgb(0x80D8FF, 0.45f), Color::FromRgb(0x80D8FF, 0.0f));
+    DrawGem(p, {.Outline = Color::FromRgb(0x0D3F7A),
+                .Table = Color::FromRgb(0xC9F1FF),
+                .CrownLeft = Color::FromRgb(0x7FD3FF),
                 .CrownMiddle = Color::White().WithAlpha(0.75f),
-                .CrownRight = Hex(0x3C9BE8),
-                .PavilionLeft = Hex(0x4FB4F5),
-                .PavilionMiddle = Hex(0x2A7FD6),
-                .PavilionRight = Hex(0x1B5DB0),
+                .CrownRight = Color::FromRgb(0x3C9BE8),
+                .PavilionLeft = Color::FromRgb(0x4FB4F5),
+                .PavilionMiddle = Color::FromRgb(0x2A7FD6),
+                .PavilionRight = Color::FromRgb(0x1B5DB0),
                 .Shine = Color::White().WithAlpha(0.65f)});
     DrawSparkle(p, {40, 42}, 15, Color::White());
     DrawSparkle(p, {-46, -20}, 7, Color::White().WithAlpha(0.8f));
@@ -337,9 +325,9 @@ Platform::SpriteShape::Ref DropSprites::Diamond()
 
 Platform::SpriteShape::Ref DropSprites::Cup()
 {
-    const Color outline = Hex(0x7A4A00);
-    const Color gold = Hex(0xFFC933);
-    const Color shade = Hex(0xE59A00);
+    const Color outline = Color::FromRgb(0x7A4A00);
+    const Color gold = Color::FromRgb(0xFFC933);
+    const Color shade = Color::FromRgb(0xE59A00);
     Picture p("DropCup", CupSize, CupSize);
     // Handles behind the bowl, then the bowl with its shaded right half, the rim, stem and base.
     p.Ring({-40, 30}, 22, 12, outline)
@@ -350,7 +338,7 @@ Platform::SpriteShape::Ref DropSprites::Cup()
         .Polygon({{-45, 54}, {45, 54}, {41, 28}, {28, 9}, {10, -2}, {-10, -2}, {-28, 9}, {-41, 28}}, gold)
         .Polygon({{6, 54}, {45, 54}, {41, 28}, {28, 9}, {10, -2}, {6, -2}}, shade)
         .Rounded({0, 56}, {104, 14}, 6, outline)
-        .Rounded({0, 56}, {98, 8}, 4, Hex(0xFFE07A))
+        .Rounded({0, 56}, {98, 8}, 4, Color::FromRgb(0xFFE07A))
         .Rect({0, -18}, {18, 28}, outline)
         .Rect({0, -18}, {10, 28}, gold)
         .Circle({0, -8}, 10, outline)
@@ -359,14 +347,14 @@ Platform::SpriteShape::Ref DropSprites::Cup()
         .Rounded({0, -36}, {52, 8}, 3, gold)
         .Rounded({0, -52}, {80, 20}, 6, outline)
         .Rounded({0, -52}, {74, 14}, 4, shade)
-        .Rect({0, -50}, {74, 4}, Hex(0xFFD54F));
+        .Rect({0, -50}, {74, 4}, Color::FromRgb(0xFFD54F));
     // A star embossed on the bowl and a streak of light down its left side.
     for (int i = 0; i < 5; ++i)
     {
         const float tip = 90.0f + 72.0f * static_cast<float>(i);
-        p.Polygon({{0, 26}, Vector2{0, 26} + Polar(6, tip - 36.0f), Vector2{0, 26} + Polar(15, tip),
-                   Vector2{0, 26} + Polar(6, tip + 36.0f)},
-                  Hex(0xFFF3C4));
+        p.Polygon({{0, 26}, Vector2{0, 26} + Vector2::FromPolar(6, tip - 36.0f), Vector2{0, 26} + Vector2::FromPolar(15, tip),
+                   Vector2{0, 26} + Vector2::FromPolar(6, tip + 36.0f)},
+                  Color::FromRgb(0xFFF3C4));
     }
     p.Polygon({{-36, 48}, {-26, 48}, {-18, 14}, {-24, 12}}, Color::White().WithAlpha(0.55f));
     DrawSparkle(p, {50, 66}, 10, Color::White());
@@ -377,20 +365,20 @@ Platform::SpriteShape::Ref DropSprites::Star()
 {
     Picture p("DropStar", StarSize, StarSize);
     constexpr float inner = 27.0f;
-    p.Glow({0, 0}, 72, Hex(0xFFF59D, 0.5f), Hex(0xFFF59D, 0.0f));
+    p.Glow({0, 0}, 72, Color::FromRgb(0xFFF59D, 0.5f), Color::FromRgb(0xFFF59D, 0.0f));
     // An outline star a little larger, then each point as two halves, lit from the upper left.
     for (int i = 0; i < 5; ++i)
     {
         const float tip = 90.0f + 72.0f * static_cast<float>(i);
-        p.Polygon({{0, 0}, Polar(inner + 5, tip - 36.0f), Polar(StarRadius + 7, tip), Polar(inner + 5, tip + 36.0f)},
-                  Hex(0xB26A00));
+        p.Polygon({{0, 0}, Vector2::FromPolar(inner + 5, tip - 36.0f), Vector2::FromPolar(StarRadius + 7, tip), Vector2::FromPolar(inner + 5, tip + 36.0f)},
+                  Color::FromRgb(0xB26A00));
     }
     for (int i = 0; i < 5; ++i)
     {
         const float tip = 90.0f + 72.0f * static_cast<float>(i);
         const bool lit = i == 0 || i == 1;
-        p.Polygon({{0, 0}, Polar(inner, tip + 36.0f), Polar(StarRadius, tip)}, lit ? Hex(0xFFE766) : Hex(0xFFD23F))
-            .Polygon({{0, 0}, Polar(StarRadius, tip), Polar(inner, tip - 36.0f)}, lit ? Hex(0xFFC400) : Hex(0xF0A800));
+        p.Polygon({{0, 0}, Vector2::FromPolar(inner, tip + 36.0f), Vector2::FromPolar(StarRadius, tip)}, lit ? Color::FromRgb(0xFFE766) : Color::FromRgb(0xFFD23F))
+            .Polygon({{0, 0}, Vector2::FromPolar(StarRadius, tip), Vector2::FromPolar(inner, tip - 36.0f)}, lit ? Color::FromRgb(0xFFC400) : Color::FromRgb(0xF0A800));
     }
     p.Circle({-12, 16}, 7, Color::White().WithAlpha(0.85f)).Circle({-22, 6}, 3.5f, Color::White().WithAlpha(0.7f));
     return p.Build();
@@ -416,17 +404,17 @@ Platform::SpriteShape::Ref DropSprites::PowerUp(PowerUps::PowerUpType type)
 Platform::SpriteShape::Ref DropSprites::EnergyCell()
 {
     Picture p("DropEnergyCell", EnergyCellSize, EnergyCellSize);
-    p.Glow({0, 0}, 60, Hex(0xB2FF59, 0.55f), Hex(0x76FF03, 0.0f));
+    p.Glow({0, 0}, 60, Color::FromRgb(0xB2FF59, 0.55f), Color::FromRgb(0x76FF03, 0.0f));
     const auto hexagon = [&p](float radius, Color fill) {
-        p.Polygon({Polar(radius, 90), Polar(radius, 150), Polar(radius, 210), Polar(radius, 270), Polar(radius, 330),
-                   Polar(radius, 30)},
+        p.Polygon({Vector2::FromPolar(radius, 90), Vector2::FromPolar(radius, 150), Vector2::FromPolar(radius, 210), Vector2::FromPolar(radius, 270), Vector2::FromPolar(radius, 330),
+                   Vector2::FromPolar(radius, 30)},
                   fill);
     };
-    hexagon(42, Hex(0x1B5E20));
-    hexagon(37, Hex(0x43A047));
-    hexagon(28, Hex(0x76FF03));
-    p.Glow({0, 0}, 22, Color::White(), Hex(0xCCFF90));
-    p.Polygon({{4, 16}, {-9, -2}, {1, -2}}, Hex(0x33691E)).Polygon({{-1, 2}, {9, 2}, {-4, -16}}, Hex(0x33691E));
+    hexagon(42, Color::FromRgb(0x1B5E20));
+    hexagon(37, Color::FromRgb(0x43A047));
+    hexagon(28, Color::FromRgb(0x76FF03));
+    p.Glow({0, 0}, 22, Color::White(), Color::FromRgb(0xCCFF90));
+    p.Polygon({{4, 16}, {-9, -2}, {1, -2}}, Color::FromRgb(0x33691E)).Polygon({{-1, 2}, {9, 2}, {-4, -16}}, Color::FromRgb(0x33691E));
     p.Circle({-16, 20}, 4, Color::White().WithAlpha(0.85f));
     return p.Build();
 }

@@ -45,7 +45,7 @@ class UpgradePanel final : public Kestrane::UIFramework::UIScreen<>, public Kest
 public:
     static constexpr int EffectPoolSize = 10;
     /// Where the effect bursts on its card, from the effect template's anchor.
-    static constexpr Platform::Vector2 EffectPosition{150.0f, 150.0f};
+    static constexpr Platform::Vector2 EffectPosition{150.0f, 105.0f};
 
     // Set on the template. The first tab is the one shown at first.
     const Platform::Template* UpgradeParticleTemplate = nullptr;

@@ -43,11 +43,12 @@ using Look = InterfaceLook;
 constexpr std::array<UpgradeType, 5> TabOrder{UpgradeType::FireSpeed, UpgradeType::FirePower, UpgradeType::Health,
                                               UpgradeType::CoinMultiplier, UpgradeType::OfflineCoinMultiplier};
 
-// Above the navigation bar, which takes the bottom of the screen while the menu shows.
-constexpr float BottomClearance = 230.0f;
-constexpr float TabWidth = 176.0f;
-constexpr float TabHeight = 200.0f;
-constexpr Platform::Vector2 CardSize{1000.0f, 440.0f};
+// Above the advert banner at the bottom of the screen; the sheet then fits the ground under the cannon, so
+// the cannon stays in view while the player shops.
+constexpr float BottomClearance = 155.0f;
+constexpr float TabWidth = 150.0f;
+constexpr float TabHeight = 150.0f;
+constexpr Platform::Vector2 CardSize{1000.0f, 280.0f};
 constexpr Platform::Vector2 EffectSize{420.0f, 420.0f};
 // The burst's anchor on its card, and the buy button's: the panel puts the burst at EffectPosition from it,
 // which is the button's centre.
@@ -110,16 +111,17 @@ void BuildClassicCard(Platform::SceneObject& cards, UpgradeType type, UpgradeTyp
     panel.Type = type;
 
     UpgradeLook::TypeBadge(card, type, {.AnchorMin = {0.0f, 1.0f}, .AnchorMax = {0.0f, 1.0f}, .Pivot = {0.0f, 1.0f},
-                                        .Position = {44.0f, -40.0f}, .Size = {100.0f, 100.0f}},
-                           58);
-    panel.TitleText = &Look::Label(Look::Place(card, "Title", {.AnchorMin = {0.0f, 1.0f}, .AnchorMax = {1.0f, 1.0f}, .Pivot = {0.0f, 1.0f},
-                                                               .Position = {168.0f, -40.0f}, .Size = {-212.0f, 100.0f}}),
-                                   "", 64, Look::Snow, TextAnchor::MiddleLeft, Platform::FontFace::Bold);
+                                        .Position = {36.0f, -22.0f}, .Size = {84.0f, 84.0f}},
+                           50);
+    // The title keeps left of the buy button, shrinking to fit a long name.
+    panel.TitleText = &Look::Label(Look::Place(card, "Title", {.AnchorMin = {0.0f, 1.0f}, .AnchorMax = {0.0f, 1.0f}, .Pivot = {0.0f, 1.0f},
+                                                               .Position = {136.0f, -22.0f}, .Size = {320.0f, 84.0f}}),
+                                   "", 54, Look::Snow, TextAnchor::MiddleLeft, Platform::FontFace::Bold);
     // Level with the buy button.
     panel.StatusText = &Look::Label(Look::Place(card, "Status", {.AnchorMin = {0.0f, 0.0f}, .AnchorMax = {0.0f, 0.0f},
                                                                  .Pivot = {0.0f, 0.5f}, .Position = {48.0f, UpgradePanel::EffectPosition.y},
-                                                                 .Size = {400.0f, 120.0f}}),
-                                    "", 76, Look::Gold, TextAnchor::MiddleLeft, Platform::FontFace::Bold);
+                                                                 .Size = {400.0f, 110.0f}}),
+                                    "", 70, Look::Gold, TextAnchor::MiddleLeft, Platform::FontFace::Bold);
     UpgradeLook::ButtonRow(card, {.AnchorMin = CardEffectAnchor, .AnchorMax = CardEffectAnchor, .Position = UpgradePanel::EffectPosition,
                                   .Size = {460.0f, Look::ButtonHeight}},
                            panel, UpgradeLook::Size::Full);
@@ -182,7 +184,7 @@ void BuildClassic(Platform::SceneObject& root, UpgradePanel& screen, const Platf
 
     Platform::UI::RectTransform& sheet =
         Look::Place(root, "Sheet", {.AnchorMin = {0.5f, 0.0f}, .AnchorMax = {0.5f, 0.0f}, .Pivot = {0.5f, 0.0f},
-                                    .Position = {0.0f, BottomClearance}, .Size = {CardSize.x, CardSize.y + TabHeight + 40.0f}});
+                                    .Position = {0.0f, BottomClearance}, .Size = {CardSize.x, CardSize.y + TabHeight + 20.0f}});
     Platform::UI::RectTransform& tabs =
         Look::Place(sheet.GetSceneObject(), "Tabs", {.AnchorMin = {0.5f, 1.0f}, .AnchorMax = {0.5f, 1.0f}, .Pivot = {0.5f, 1.0f},
                                                      .Size = {CardSize.x, TabHeight}});

@@ -7,7 +7,7 @@
 #include "tests/support/QuietGameStates.h"
 #include "src/core/camera/CameraPositionController.h"
 #include "src/core/camera/CameraShakeController.h"
-#include "src/core/services/IBoostersOffer.h"
+#include "src/core/services/IBoosterOfferGate.h"
 #include "src/core/states/GameStateManager.h"
 #include "src/frameworks/injection/ContainerRegistry.h"
 #include "src/frameworks/injection/DiContainer.h"
@@ -27,11 +27,10 @@
 namespace Game::Testing
 {
 
-class FakeBoosters final : public Platform::Object, public Boosters::IBoostersOffer
+class FakeBoosters final : public Platform::Object, public Boosters::IBoosterOfferGate
 {
 public:
-    bool CanShowBoosters() const override { return CanShow; }
-    bool HasActiveBooster() const override { return false; }
+    bool CanOfferBoosters() const override { return CanShow; }
     bool CanShow = false;
 };
 

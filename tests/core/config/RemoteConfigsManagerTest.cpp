@@ -5,6 +5,7 @@
 #include "src/core/config/weapons/WeaponsConfig.h"
 
 #include "src/core/config/BallGameCoreConfig.h"
+#include "src/core/config/BoostersConfig.h"
 #include "src/core/config/GameCoreConfig.h"
 #include "src/core/config/LevelGameCoreConfig.h"
 #include "src/core/config/LevelsPresetsConfig.h"
@@ -45,13 +46,14 @@ struct RemoteConfigsManagerFixture : ::testing::Test
 TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances)
 {
     publisher.SetRemoteConfigText("GameCoreConfig", R"({"A":240})");
+    publisher.SetRemoteConfigText("BoostersConfig", R"({"E":false,"L":12})");
     manager.Init();
 
     std::vector<std::string> asked;
     for (const Platform::PublisherCall& call : publisher.Calls())
         asked.push_back(call.Arguments.at(0));
     EXPECT_EQ(asked, (std::vector<std::string>{"GameCoreConfig", "CannonHealthConfig", "BallGameCoreConfig", "LevelGameCoreConfig",
-                                               "AdsConfig", "UIConfig", "SkipitsConfig", "LevelsPresetsConfig",
+                                               "AdsConfig", "UIConfig", "BoostersConfig", "SkipitsConfig", "LevelsPresetsConfig",
                                                "PowerUpDropsConfig"}));
 
     EXPECT_EQ(manager.GameCoreConfig().OfflineMaxMinutes, 240);
@@ -59,6 +61,9 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     EXPECT_EQ(&manager.BallGameCoreConfig(), &RemoteConfigs::GetItemOrDefault<BallGameCoreConfig>());
     EXPECT_EQ(&manager.LevelGameCoreConfig(), &RemoteConfigs::GetItemOrDefault<LevelGameCoreConfig>());
     EXPECT_EQ(&manager.UIConfig(), &RemoteConfigs::GetItemOrDefault<UIConfig>());
+    EXPECT_EQ(&manager.BoostersConfig(), &RemoteConfigs::GetItemOrDefault<BoostersConfig>());
+    EXPECT_FALSE(manager.BoostersConfig().BoostersEnabled);
+    EXPECT_EQ(manager.BoostersConfig().LevelToShow, 12);
     EXPECT_EQ(&manager.LevelsPresetsConfig(), &RemoteConfigs::GetItemOrDefault<LevelsPresetsConfig>());
     EXPECT_EQ(&manager.PowerUpDropsConfig(), &RemoteConfigs::GetItemOrDefault<PowerUpDropsConfig>());
     EXPECT_EQ(&manager.CannonHealthConfig(), &RemoteConfigs::GetItemOrDefault<CannonHealthConfig>());
@@ -67,7 +72,7 @@ TEST_F(RemoteConfigsManagerFixture, InitFetchesInOrderAndHoldsTheCachedInstances
     // The weapon and bullet tables are the manager's own, made from their constructors: never asked for.
     EXPECT_FALSE(manager.WeaponsConfig().WeaponsEnabled);
     EXPECT_NE(manager.BulletsConfig().FindBulletConfig(1), nullptr);
-    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 9u);
+    EXPECT_EQ(publisher.CallCount("GetRemoteConfigText"), 10u);
 }
 
 TEST_F(RemoteConfigsManagerFixture, ReadingARecordBeforeInitIsAMistake)

@@ -1,4 +1,3 @@
-#include "tests/support/QuietGameStates.h"
 #include "src/core/levels/LevelManager.h"
 
 #include "src/core/config/LevelGameCoreConfig.h"
@@ -15,6 +14,8 @@
 #include "tests/core/services/ServicesRig.h"
 
 #include "platform/core/Log.h"
+
+#include "tests/support/QuietGameStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "tests/support/QuietGameStates.h"
 #include "src/core/services/BannerNoAdsController.h"
 
 #include "src/core/config/RemoteConfigs.h"
@@ -14,6 +13,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/publisher/RecordingPublisher.h"
 #include "platform/ui/RectTransform.h"
+
+#include "tests/support/QuietGameStates.h"
 
 #include <gtest/gtest.h>
 

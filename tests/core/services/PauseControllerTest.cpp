@@ -1,4 +1,3 @@
-#include "tests/support/QuietGameStates.h"
 #include "src/core/services/PauseController.h"
 
 #include "src/core/services/ApplicationFocusListener.h"
@@ -13,6 +12,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+
+#include "tests/support/QuietGameStates.h"
 
 #include <gtest/gtest.h>
 

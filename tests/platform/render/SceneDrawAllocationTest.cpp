@@ -57,7 +57,18 @@ TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0, 0, -10});
-    cameraObject.AddComponent<Camera>().SetOrthographicSize(8.0f);
+    Camera& mainCamera = cameraObject.AddComponent<Camera>();
+    mainCamera.SetOrthographicSize(8.0f);
+    // A second camera over the interface, seeing only the balls on its layer: both passes run every frame.
+    constexpr int OverlayLayer = 12;
+    mainCamera.SetCullingMask(~(1u << OverlayLayer));
+    SceneObject& overlayObject = cameraObject.CreateChild("Overlay Camera");
+    Camera& overlay = overlayObject.AddComponent<Camera>();
+    overlay.SetOrthographicSize(8.0f);
+    overlay.SetClearMode(CameraClearMode::Nothing);
+    overlay.SetCullingMask(1u << OverlayLayer);
+    overlay.SetDrawsOverInterface(true);
+    int overlayRenderers = 0;
 
     auto shared = std::make_shared<Material>("Balls");
     shared->SetColor(Material::MainColor, {0.9f, 0.9f, 1.0f, 1.0f});
@@ -70,6 +81,11 @@ TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
         disc.SetSpriteByName(shapes[i % 6]);
         disc.SetSortingOrder(4000 - i * 12);
         disc.SetSharedMaterial(shared);
+        if (i % 10 == 0)
+        {
+            ball.SetLayer(OverlayLayer);
+            ++overlayRenderers;
+        }
         WorldText& label = ball.CreateChild("Label").AddComponent<WorldText>();
         label.SetText(i % 2 == 0 ? "12.3K" : "7");
         label.SetFontSize(0.4f);
@@ -117,6 +133,11 @@ TEST(SceneDrawAllocation, SteadyFramesAllocateNothing)
     }
     EXPECT_EQ(allocations, 0u);
     EXPECT_GT(sceneRenderer.LastDrawnCount(), 100);
+
+    const int withOverlay = sceneRenderer.LastDrawnCount();
+    overlay.SetEnabled(false);
+    frames.Render(device);
+    EXPECT_EQ(withOverlay - sceneRenderer.LastDrawnCount(), overlayRenderers) << "the overlay pass drew its balls";
 }
 
 }  // namespace

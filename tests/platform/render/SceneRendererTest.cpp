@@ -259,6 +259,58 @@ TEST_F(SceneRenderFixture, CamerasDrawByDepthAndTargetsGetTheirOwnPicture)
     ExpectAt({0, 0}, Red, "switched-off camera");
 }
 
+TEST_F(SceneRenderFixture, OnlyCamerasMarkedSoDrawOverTheInterface)
+{
+    // The interface: an opaque strip over the top half of the target, in the interface's pass.
+    frames.AddPass(100, [](RenderDevice& target) { target.FillRect({0, 0, 108, 96}, Blue); });
+    constexpr int RewardLayer = 12;
+    Square("Field", {-2, 2}, 2, Red);
+    Square("Reward", {2, 2}, 2, Green).GetSceneObject().SetLayer(RewardLayer);
+    Square("Reward below the strip", {2, -2}, 2, Green).GetSceneObject().SetLayer(RewardLayer);
+    camera->SetCullingMask(~(1u << RewardLayer));
+
+    SceneObject& secondObject = scene->CreateObject("Second Camera");
+    secondObject.GetTransform().SetPosition({0, 0, -10});
+    Camera& second = secondObject.AddComponent<Camera>();
+    second.SetOrthographicSize(8.0f);
+    second.SetClearMode(CameraClearMode::Nothing);
+    second.SetCullingMask(1u << RewardLayer);
+    auto texture = std::make_shared<RenderTexture>(108, 192);
+
+    struct Case
+    {
+        const char* Name;
+        bool DrawsOver;
+        bool Enabled;
+        bool IntoTexture;
+        Color RewardOnStrip;
+        Color RewardBelowStrip;
+        int Drawn;  // over both passes; nothing is drawn twice
+    };
+    const Case cases[] = {
+        {"over the interface", true, true, false, Green, Green, 3},
+        {"a plain second camera stays under it", false, true, false, Blue, Green, 3},
+        {"switched off", true, false, false, Blue, Backdrop, 1},
+        {"a target texture keeps its own picture", true, true, true, Blue, Backdrop, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        second.SetDrawsOverInterface(c.DrawsOver);
+        second.SetEnabled(c.Enabled);
+        second.SetTargetTexture(c.IntoTexture ? texture : nullptr);
+        Render();
+        ExpectAt({-2, 2}, Blue, "the field under the interface");
+        ExpectAt({2, 2}, c.RewardOnStrip, "reward on the strip");
+        ExpectAt({2, -2}, c.RewardBelowStrip, "reward below the strip");
+        EXPECT_EQ(sceneRenderer.LastDrawnCount(), c.Drawn);
+        if (c.IntoTexture)
+        {
+            EXPECT_TRUE(Near(texture->PixelAt(78, 72), Green)) << Describe(texture->PixelAt(78, 72));
+        }
+    }
+}
+
 TEST_F(SceneRenderFixture, OneShotRenderDrawsIntoTheTargetNow)
 {
     Square("Cannon", {0, 0}, 2, Red);

@@ -5,7 +5,6 @@
 // level and state managers, an audio manager with the ball clips on the null device, the project's
 // collision layer table and the haptics service. Higher-layer hooks are small fakes registered per test.
 
-#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/ABallView.h"
 #include "src/playfield/balls/BallBounceController.h"
 #include "src/playfield/balls/BallController.h"
@@ -36,6 +35,8 @@
 #include "platform/os/Haptics.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/ContactWorld.h"
+
+#include "tests/support/QuietGameStates.h"
 
 #include <gtest/gtest.h>
 

@@ -58,8 +58,9 @@ TEST_F(UpgradeScreensLookTest, TheTabbedScreen)
     BuildFrame();
     Open();
     Draw("upgrades-tabbed.png");
-    EXPECT_TRUE(Near(540, 1900, Components::InterfaceLook::Night)) << "the screen leaves the bottom to the navigation bar";
-    EXPECT_TRUE(Near(540, 1660, Components::InterfaceLook::Dusk)) << "the card, under the buy button";
+    EXPECT_TRUE(Near(540, 1900, Components::InterfaceLook::Night)) << "the screen leaves the bottom to the advert banner";
+    EXPECT_TRUE(Near(300, 1740, Components::InterfaceLook::Dusk)) << "the card, left of and under the buy button";
+    EXPECT_TRUE(Near(300, 1290, Components::InterfaceLook::Night)) << "the sheet starts under the floor line, clear of the cannon";
 }
 
 TEST_F(UpgradeScreensLookTest, TheTabbedScreenOnTheFreeOffer)
@@ -68,7 +69,7 @@ TEST_F(UpgradeScreensLookTest, TheTabbedScreenOnTheFreeOffer)
     BuildFrame();
     Open();
     Draw("upgrades-tabbed-free.png");
-    EXPECT_TRUE(Near(700, 1470, Components::InterfaceLook::Video, 30)) << "the video button, near its top";
+    EXPECT_TRUE(Near(700, 1590, Components::InterfaceLook::Video, 30)) << "the video button, near its top";
 }
 
 TEST_F(UpgradeScreensLookTest, TheTabbedScreenOfANewPlayerBurstsOnAPurchase)
@@ -82,7 +83,7 @@ TEST_F(UpgradeScreensLookTest, TheTabbedScreenOfANewPlayerBurstsOnAPurchase)
     rig.Frames(8);
     Draw("upgrades-tabbed-new-player.png");
     // Fire power opened with the purchase; coins and offline earnings stay locked.
-    EXPECT_TRUE(Near(580, 1040, UpgradeLook::DisabledButton)) << "the coins tab";
+    EXPECT_TRUE(Near(620, 1390, UpgradeLook::DisabledButton)) << "the coins tab";
 }
 
 TEST_F(UpgradeScreensLookTest, TheNewerScreen)

@@ -111,6 +111,7 @@ SpriteShape Shadow(const std::string& prefix)
     return shape;
 }
 
+/// The band with its grousers painted on: the thumbnail's treads and the piece that flies off whole.
 SpriteShape Treads(const std::string& prefix, const CannonLook& look)
 {
     SpriteShape shape = Picture(prefix + "Treads", 140, 46);
@@ -125,6 +126,25 @@ SpriteShape Treads(const std::string& prefix, const CannonLook& look)
     shape.Primitives.push_back(Capsule({0, 0}, {132, 38}, look.Tread));
     shape.Primitives.push_back(Capsule({0, 0}, {120, 26}, Mix(look.Tread, Color::White(), 0.12f)));
     shape.Primitives.push_back(Line({-52, 15}, {52, 15}, 2, Color::White().WithAlpha(0.12f)));
+    return shape;
+}
+
+/// The band alone: on the driving cannon its links run round it.
+SpriteShape TreadBand(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "TreadBand", 140, 46);
+    shape.Primitives.push_back(Capsule({0, 0}, {132, 38}, look.Tread));
+    shape.Primitives.push_back(Capsule({0, 0}, {120, 26}, Mix(look.Tread, Color::White(), 0.12f)));
+    shape.Primitives.push_back(Line({-52, 15}, {52, 15}, 2, Color::White().WithAlpha(0.12f)));
+    return shape;
+}
+
+/// One grouser, its tip pointing up (out of the band) and its middle on the links' path.
+SpriteShape TreadLink(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "TreadLink", 10, 8);
+    shape.Primitives.push_back(RoundedBox({0, 0}, {8, 6}, 1.5f, Mix(look.Tread, Soot, 0.5f)));
+    shape.Primitives.push_back(Box({0, 2}, {6, 1}, Color::White().WithAlpha(0.10f)));
     return shape;
 }
 
@@ -225,6 +245,97 @@ SpriteShape Flash(const std::string& prefix)
     return shape;
 }
 
+// ---- the configurable weapons' guns -------------------------------------------------------------------
+// Each stands where the barrel stands, its foot inside the dome and its muzzle 42 pixels above its centre.
+
+SpriteShape Minigun(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "Minigun", 40, 90);
+    for (const float x : {-8.0f, 0.0f, 8.0f})
+    {
+        shape.Primitives.push_back(RoundedBox({x, -1}, {7, 82}, 3, look.Barrel));
+        shape.Primitives.push_back(Box({x + 2, -1}, {2, 78}, look.BarrelShade));
+    }
+    shape.Primitives.push_back(RoundedBox({0, -24}, {30, 9}, 2, look.BarrelShade));
+    shape.Primitives.push_back(RoundedBox({0, 8}, {29, 6}, 2, look.Trim));
+    shape.Primitives.push_back(RoundedBox({0, 34}, {31, 10}, 3, look.BarrelShade));
+    for (const float x : {-8.0f, 0.0f, 8.0f})
+        shape.Primitives.push_back(Circle({x, 40}, 2.6f, Soot));
+    return shape;
+}
+
+SpriteShape Bfg(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "Bfg", 50, 90);
+    const Color glow{0.45f, 1.0f, 0.55f, 1.0f};
+    shape.Primitives.push_back(RoundedBox({0, -10}, {34, 62}, 8, look.Barrel));
+    shape.Primitives.push_back(Box({10, -10}, {7, 56}, look.BarrelShade));
+    shape.Primitives.push_back(Capsule({0, -8}, {12, 44}, Mix(glow, Soot, 0.35f)));
+    shape.Primitives.push_back(Capsule({0, -8}, {6, 36}, glow));
+    shape.Primitives.push_back(RoundedBox({0, 28}, {44, 18}, 5, look.BarrelShade));
+    shape.Primitives.push_back(RoundedBox({0, 31}, {38, 6}, 2, look.Trim));
+    shape.Primitives.push_back(Capsule({0, 39}, {26, 7}, Mix(glow, Soot, 0.55f)));
+    shape.Primitives.push_back(Capsule({0, 39}, {14, 3}, glow));
+    return shape;
+}
+
+SpriteShape Shotgun(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "Shotgun", 44, 90);
+    for (const float x : {-8.0f, 8.0f})
+    {
+        shape.Primitives.push_back(RoundedBox({x, -2}, {12, 80}, 4, look.Barrel));
+        shape.Primitives.push_back(Box({x + 3, -2}, {3, 74}, look.BarrelShade));
+        shape.Primitives.push_back(RoundedBox({x, 37}, {15, 7}, 2, look.BarrelShade));
+        shape.Primitives.push_back(Circle({x, 40}, 3.4f, Soot));
+    }
+    shape.Primitives.push_back(RoundedBox({0, -22}, {34, 8}, 2, look.Trim));
+    shape.Primitives.push_back(RoundedBox({0, 10}, {34, 14}, 4, look.BarrelShade));
+    for (const float y : {6.0f, 10.0f, 14.0f})
+        shape.Primitives.push_back(Line({-14, y}, {14, y}, 1.5f, Soot.WithAlpha(0.5f)));
+    return shape;
+}
+
+SpriteShape SawLauncher(const std::string& prefix, const CannonLook& look)
+{
+    SpriteShape shape = Picture(prefix + "SawLauncher", 50, 90);
+    shape.Primitives.push_back(RoundedBox({0, -18}, {24, 52}, 5, look.Barrel));
+    shape.Primitives.push_back(Box({7, -18}, {5, 46}, look.BarrelShade));
+    shape.Primitives.push_back(RoundedBox({0, 6}, {30, 8}, 2, look.Trim));
+    // The blade sits in the launcher's jaws, its teeth all round.
+    constexpr float BladeY = 26.0f;
+    constexpr float BladeRadius = 16.0f;
+    const Color steel = Mix(look.Barrel, Color::White(), 0.35f);
+    constexpr int Teeth = 12;
+    for (int i = 0; i < Teeth; ++i)
+    {
+        const float a = 360.0f / Teeth * static_cast<float>(i) * Platform::Mathf::Deg2Rad;
+        const float b = a + 18.0f * Platform::Mathf::Deg2Rad;
+        shape.Primitives.push_back(Polygon({{BladeRadius * 0.8f * std::cos(a), BladeY + BladeRadius * 0.8f * std::sin(a)},
+                                            {(BladeRadius + 5) * std::cos(a), BladeY + (BladeRadius + 5) * std::sin(a)},
+                                            {BladeRadius * 0.8f * std::cos(b), BladeY + BladeRadius * 0.8f * std::sin(b)}},
+                                           steel));
+    }
+    shape.Primitives.push_back(Circle({0, BladeY}, BladeRadius, steel));
+    shape.Primitives.push_back(Ring({0, BladeY}, BladeRadius * 0.7f, 2, look.BarrelShade));
+    shape.Primitives.push_back(Circle({0, BladeY}, 5, look.Trim));
+    return shape;
+}
+
+// ---- the shield's shells ------------------------------------------------------------------------------
+
+SpriteShape ShieldShell(const std::string& prefix)
+{
+    // Three of these stand turned apart about the up axis, so together they read as one spinning globe.
+    const float r = CannonPictures::ShieldRadius * PixelsPerUnit;
+    SpriteShape shape = Picture(prefix + "ShieldShell", 2 * r + 4, 2 * r + 4);
+    shape.Primitives.push_back({.Kind = Kind::Circle, .Radius = r, .Fill = Color::White().WithAlpha(0.0f),
+                                .GradientTo = Color::White().WithAlpha(0.16f)});
+    shape.Primitives.push_back(Ring({0, 0}, r, 5, Color::White()));
+    shape.Primitives.push_back(Ring({0, 0}, r - 7, 2, Color::White().WithAlpha(0.4f)));
+    return shape;
+}
+
 // ---- the store's picture -----------------------------------------------------------------------------
 
 /// Adds `part`, centred at `at` world units from the cannon's origin, to a picture of the whole cannon.
@@ -269,11 +380,18 @@ CannonPictures::Set CannonPictures::ForLook(const CannonLook& look)
     return Set{
         .Shadow = Share(Shadow(prefix)),
         .Treads = Share(std::move(treads)),
+        .TreadBand = Share(TreadBand(prefix, look)),
+        .TreadLink = Share(TreadLink(prefix, look)),
         .Wheel = Share(std::move(wheel)),
         .Hull = Share(std::move(hull)),
         .Turret = Share(std::move(turret)),
         .Barrel = Share(std::move(barrel)),
         .Flash = Share(Flash(prefix)),
+        .Minigun = Share(Minigun(prefix, look)),
+        .Bfg = Share(Bfg(prefix, look)),
+        .Shotgun = Share(Shotgun(prefix, look)),
+        .SawLauncher = Share(SawLauncher(prefix, look)),
+        .ShieldShell = Share(ShieldShell(prefix)),
         .Thumbnail = Share(std::move(thumbnail)),
     };
 }

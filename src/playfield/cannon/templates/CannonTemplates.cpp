@@ -6,6 +6,8 @@
 #include "src/playfield/cannon/CannonInputController.h"
 #include "src/playfield/cannon/CannonMetaCollection.h"
 #include "src/playfield/cannon/templates/CannonPictures.h"
+#include "src/playfield/cannon/templates/CannonViewParts.h"
+#include "src/playfield/cannon/views/CannonView.h"
 #include "src/playfield/cannon/weapons/WeaponsFireController.h"
 
 #include "platform/core/Log.h"
@@ -51,13 +53,32 @@ constexpr const char* CannonStates = R"({
   "Layers": [{"Name": "Base", "DefaultState": "Idle",
     "States": [
       {"Name": "Idle", "Clip": {"Length": 1, "Loop": true, "Tracks": [
-        {"Path": "Barrel/Flash", "Property": "Active", "Keys": [{"Time": 0, "Value": [0]}]},
-        {"Path": "Barrel", "Property": "LocalPosition", "Keys": [{"Time": 0, "Value": [0, 1.23, 0]}]}]}},
+        {"Path": "View/Weapons/weapon_view_default/Barrel/Flash", "Property": "Active", "Keys": [{"Time": 0, "Value": [0]}]},
+        {"Path": "View/Weapons/weapon_view_default/Barrel", "Property": "LocalPosition", "Keys": [{"Time": 0, "Value": [0, 1.23, 0]}]}]}},
       {"Name": "Fire", "Clip": {"Length": 0.12, "Loop": false, "Tracks": [
-        {"Path": "Barrel/Flash", "Property": "Active", "Keys": [{"Time": 0, "Value": [1]}, {"Time": 0.06, "Value": [0]}]},
-        {"Path": "Barrel", "Property": "LocalPosition", "Keys": [
+        {"Path": "View/Weapons/weapon_view_default/Barrel/Flash", "Property": "Active", "Keys": [{"Time": 0, "Value": [1]}, {"Time": 0.06, "Value": [0]}]},
+        {"Path": "View/Weapons/weapon_view_default/Barrel", "Property": "LocalPosition", "Keys": [
           {"Time": 0, "Value": [0, 1.15, 0]}, {"Time": 0.12, "Value": [0, 1.23, 0]}]}]}}],
     "Transitions": [{"From": "Fire", "To": "Idle", "HasExitTime": true, "ExitTime": 1}]}]
+})";
+
+// The configurable weapons' guns: a kick on every shot, and lowered while they reload.
+constexpr const char* GunStates = R"({
+  "Parameters": [{"Name": "IsFiring", "Type": "Bool"}, {"Name": "IsReloading", "Type": "Bool"},
+                 {"Name": "IsCharged", "Type": "Bool"}, {"Name": "Shot", "Type": "Trigger"}],
+  "Layers": [{"Name": "Base", "DefaultState": "Idle",
+    "States": [
+      {"Name": "Idle", "Clip": {"Length": 1, "Loop": true, "Tracks": [
+        {"Path": "Gun", "Property": "LocalPosition", "Keys": [{"Time": 0, "Value": [0, 1.23, 0]}]}]}},
+      {"Name": "Shot", "Clip": {"Length": 0.1, "Loop": false, "Tracks": [
+        {"Path": "Gun", "Property": "LocalPosition", "Keys": [{"Time": 0, "Value": [0, 1.16, 0]}, {"Time": 0.1, "Value": [0, 1.23, 0]}]}]}},
+      {"Name": "Reloading", "Clip": {"Length": 1, "Loop": true, "Tracks": [
+        {"Path": "Gun", "Property": "LocalPosition", "Keys": [{"Time": 0, "Value": [0, 1.1, 0]}]}]}}],
+    "Transitions": [
+      {"From": "Any", "To": "Shot", "CanTransitionToSelf": true, "Conditions": [{"Parameter": "Shot", "Mode": "If"}]},
+      {"From": "Shot", "To": "Idle", "HasExitTime": true, "ExitTime": 1},
+      {"From": "Idle", "To": "Reloading", "Conditions": [{"Parameter": "IsReloading", "Mode": "If"}]},
+      {"From": "Reloading", "To": "Idle", "Conditions": [{"Parameter": "IsReloading", "Mode": "IfNot"}]}]}]
 })";
 
 int HitLayer()
@@ -77,13 +98,7 @@ Platform::SpriteRenderer& AddSprite(SceneObject& parent, std::string name, Platf
     return renderer;
 }
 
-struct SkinParts
-{
-    CannonPictures::Set Pictures;
-    std::shared_ptr<const Platform::AnimatorController> States;
-};
-
-void BuildCannon(SceneObject& root, const SkinParts& parts)
+void BuildCannon(SceneObject& root, const CannonSkinParts& parts)
 {
     const CannonPictures::Set& pictures = parts.Pictures;
     auto& controller = root.AddComponent<CannonController>();
@@ -92,25 +107,26 @@ void BuildCannon(SceneObject& root, const SkinParts& parts)
     auto& runner = root.AddComponent<Items::Weapon::WeaponsFireController>();
     auto& animator = root.AddComponent<Platform::Animator>(parts.States);
 
-    Platform::SpriteRenderer& shadow = AddSprite(root, "Shadow", pictures.Shadow, CannonPictures::ShadowPosition);
+    // Everything seen of the cannon, and its hit box, lies under one object that a satellite shrinks.
+    SceneObject& viewObject = root.CreateChild("View");
+    auto& view = viewObject.AddComponent<CannonView>();
+
+    Platform::SpriteRenderer& shadow = AddSprite(viewObject, "Shadow", pictures.Shadow, CannonPictures::ShadowPosition);
     shadow.GetTransform().SetLocalScale(CannonPictures::ShadowScale);
     shadow.SetColor(ShadowColor);
 
-    // Behind the turret, so the barrel comes out of the dome.
-    SceneObject& barrel = AddSprite(root, "Barrel", pictures.Barrel, CannonPictures::BarrelPosition).GetSceneObject();
-    SceneObject& flash = AddSprite(barrel, "Flash", pictures.Flash, CannonPictures::FlashPosition).GetSceneObject();
-    flash.SetActive(false);
+    // Behind the turret, so the guns come out of the dome.
+    const CannonViewParts::Guns guns = CannonViewParts::BuildGuns(viewObject, parts);
+    CannonViewParts::BuildTreads(viewObject, parts, input);
+    AddSprite(viewObject, "Hull", pictures.Hull, CannonPictures::HullPosition);
+    AddSprite(viewObject, "Turret", pictures.Turret, CannonPictures::TurretPosition);
+    CannonShieldController& shield = CannonViewParts::BuildShield(viewObject, parts);
+    CannonExplodeController& explode = CannonViewParts::BuildPieces(viewObject, parts);
 
-    SceneObject& treads = AddSprite(root, "Treads", pictures.Treads, CannonPictures::TreadsPosition).GetSceneObject();
-    for (std::size_t i = 0; i < CannonPictures::WheelX.size(); ++i)
-        AddSprite(treads, "Wheel" + std::to_string(i), pictures.Wheel, {CannonPictures::WheelX[i], 0.0f, 0.0f});
-    AddSprite(root, "Hull", pictures.Hull, CannonPictures::HullPosition);
-    AddSprite(root, "Turret", pictures.Turret, CannonPictures::TurretPosition);
-
-    SceneObject& anchor = root.CreateChild("BulletAnchor");
+    SceneObject& anchor = viewObject.CreateChild("BulletAnchor");
     anchor.GetTransform().SetLocalPosition(CannonPictures::BulletAnchorPosition);
 
-    SceneObject& hitArea = root.CreateChild("HitArea");
+    SceneObject& hitArea = viewObject.CreateChild("HitArea");
     hitArea.SetLayer(HitLayer());
     hitArea.GetTransform().SetLocalPosition(HitAreaPosition);
     hitArea.AddComponent<Platform::BoxCollider>().SetSize(HitAreaSize);
@@ -119,10 +135,15 @@ void BuildCannon(SceneObject& root, const SkinParts& parts)
     controller.CannonInputController = &input;
     controller.CannonFireController = &fire;
     controller.CannonHitController = &hits;
+    controller.View = &view;
+    controller.healthView = &CannonViewParts::BuildHealthBar(root);
+    controller.cannonExplodeController = &explode;
+    controller.cannonShieldController = &shield;
     fire.animator = &animator;
     fire.bulletAnchor = &anchor.GetTransform();
-    fire.flashTransform = &flash.GetTransform();
+    fire.flashTransform = guns.Flash;
     fire.weaponsFireController = &runner;
+    fire.weaponsViewController = guns.Views;
 }
 }  // namespace
 
@@ -146,10 +167,14 @@ const std::vector<CannonLook>& CannonTemplates::Looks()
 void CannonTemplates::Register(Platform::Resources& resources)
 {
     const auto states = Platform::AnimatorController::FromJson(CannonStates);
+    const auto gunStates = Platform::AnimatorController::FromJson(GunStates);
     for (const CannonLook& look : Looks())
     {
         // Drawn once and shared by every instance: pictures are immutable once shared.
-        auto parts = std::make_shared<const SkinParts>(SkinParts{CannonPictures::ForLook(look), states});
+        CannonSkinParts skin{.Pictures = CannonPictures::ForLook(look), .States = states, .GunStates = gunStates};
+        for (auto& material : skin.ShieldMaterials)
+            material = CannonViewParts::MakeShieldMaterial();
+        auto parts = std::make_shared<const CannonSkinParts>(std::move(skin));
         Platform::SpriteShapeLibrary::Shared().Register(*parts->Pictures.Thumbnail);
         resources.RegisterTemplate(std::string(CannonMetaCollection::TemplateFolder) + look.TemplateName,
                                    [parts](SceneObject& root) { BuildCannon(root, *parts); });

@@ -78,7 +78,8 @@ void LogoPanel::Refresh()
     // Real time: the menu's clock is the player's, whatever the game's time scale.
     sequence = Platform::Sequence::Create()
                    .AppendInterval(AlternationSeconds)
-                   .AppendCallback([this] { ShowLevelArea(false); })
+                   // Without a best score there is nothing to alternate with: the level stays.
+                   .AppendCallback([this] { ShowLevelArea(!HasBestScore()); })
                    .AppendInterval(AlternationSeconds)
                    .AppendCallback([this] { ShowLevelArea(true); })
                    .SetLoops(-1)
@@ -120,6 +121,12 @@ void LogoPanel::Tint(Platform::Color colour)
     for (const Platform::WeakRef<Platform::UI::Graphic>& image : Images)
         if (Platform::UI::Graphic* target = image.Get())
             target->SetColor(colour);
+}
+
+bool LogoPanel::HasBestScore() const
+{
+    const Platform::SceneObject* content = ScoreContent.Get();
+    return content != nullptr && content->IsActiveSelf();
 }
 
 void LogoPanel::ShowLevelArea(bool showLevel)

@@ -75,6 +75,7 @@ private:
     void ShowBestScore(std::int64_t best);
     void Tint(Platform::Color colour);
     void ShowLevelArea(bool showLevel);
+    bool HasBestScore() const;
 
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Game::Levels::LevelManager* levelManager = nullptr;

@@ -12,6 +12,7 @@
 #include "src/screens/hud/panels/TutorialPanel.h"
 
 #include "src/screens/components/InterfaceLook.h"
+#include "src/screens/components/PlayButton.h"
 #include "src/screens/components/RoundedRectGraphic.h"
 #include "src/screens/components/SwipeToStartHandComponent.h"
 
@@ -50,6 +51,8 @@ using Platform::UI::TextAnchor;
 constexpr float SideInset = 40.0f;     // the side buttons' distance from the screen edge
 constexpr float SideButton = 220.0f;   // chest and missile buttons
 constexpr float HudButton = 170.0f;    // store and items buttons
+constexpr float StartAreaTop = 560.0f;     // under the logo
+constexpr float StartAreaHeight = 740.0f;  // down to the floor line, where the upgrade sheet begins
 constexpr Platform::Color ChestWood{0.62f, 0.38f, 0.18f, 1.0f};
 constexpr Platform::Color ChestLid{0.50f, 0.29f, 0.13f, 1.0f};
 constexpr Platform::Color MissileBody{0.90f, 0.92f, 0.97f, 1.0f};
@@ -140,12 +143,17 @@ void BuildLogo(SceneObject& root, LogoPanel& panel)
 
 void BuildSwipeToStart(SceneObject& root, SwipeToStartPanel& panel)
 {
+    // The field between the logo and the upgrade sheet: touching it anywhere starts the level, and the
+    // same finger then steers the cannon. First, so the prompt and the hand draw over it.
+    Platform::UI::RectTransform& start = Look::Place(root, "StartArea", PanelLook::FromTop(StartAreaTop, {1080.0f, StartAreaHeight}));
+    start.GetSceneObject().AddComponent<Platform::UI::InvisibleGraphic>();
+    start.GetSceneObject().AddComponent<UI::Components::PlayButton>();
     Platform::UI::LocalizedText* translator = nullptr;
-    panel.labelText = &PanelLook::TranslatedLabel(Look::Place(root, "Prompt", PanelLook::FromTop(1230.0f, {960.0f, 110.0f})), "SWIPE_TO_START",
-                                                  76, Game::Config::Constants::Colors::Grey, &translator);
+    panel.labelText = &PanelLook::TranslatedLabel(Look::Place(root, "Prompt", PanelLook::FromTop(900.0f, {960.0f, 110.0f})), "SWIPE_TO_START",
+                                                  68, Game::Config::Constants::Colors::Grey, &translator);
     panel.translator = translator;
     // The hand sweeps under the prompt as the cannon moves: the track's left edge is its zero.
-    Platform::UI::RectTransform& track = Look::Place(root, "HandTrack", PanelLook::FromTop(1350.0f, {UI::Components::SwipeToStartHandComponent::TravelWidth + 140.0f, 150.0f}));
+    Platform::UI::RectTransform& track = Look::Place(root, "HandTrack", PanelLook::FromTop(1010.0f, {UI::Components::SwipeToStartHandComponent::TravelWidth + 140.0f, 150.0f}));
     Platform::UI::RectTransform& hand = Look::Place(track.GetSceneObject(), "Hand", {.AnchorMin = {0.0f, 0.5f}, .AnchorMax = {0.0f, 0.5f},
                                                                                      .Pivot = {0.0f, 0.5f}, .Size = {140.0f, 150.0f}});
     Look::Label(hand, "\xE2\x98\x9D", 120, Look::Snow);  // a pointing finger

@@ -6,7 +6,6 @@
 // y = 13.15, the project's collision layers). The spawner is present but never woken: its releases need
 // a whole play field, so the release rule is checked through BossReleaseRules with a fake spawner.
 
-#include "tests/support/QuietGameStates.h"
 #include "src/playfield/balls/ABallController.h"
 #include "src/playfield/balls/BallModelFactory.h"
 #include "src/playfield/balls/boss/BossBallView.h"
@@ -30,6 +29,8 @@
 #include "platform/physics/ContactWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenManager.h"
+
+#include "tests/support/QuietGameStates.h"
 
 #include <gtest/gtest.h>
 

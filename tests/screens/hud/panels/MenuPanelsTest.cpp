@@ -129,6 +129,7 @@ TEST_F(LogoPanelTest, FollowsTheLevelTheRecordAndTheUpgradeTabColourWhileOpen)
     frame->Open<LogoPanel>();
     Seconds(2.1);
     EXPECT_FALSE(IsShown("ScoreContent")) << "no best score yet";
+    EXPECT_TRUE(ShowsLevel()) << "without a best score the level stays instead of an empty area";
 
     rig.core.hub.Get<Game::Signals::LevelCompleteSignal>().Dispatch(4, 5);
     rig.core.hub.Get<Game::Signals::NewRecordSignal>().Dispatch(0, 2500);
@@ -136,6 +137,8 @@ TEST_F(LogoPanelTest, FollowsTheLevelTheRecordAndTheUpgradeTabColourWhileOpen)
     rig.core.hub.Get<Game::Signals::UpgradeTabChangedSignal>().Dispatch(tint);
     EXPECT_EQ(TextOf("LevelText"), "Level 5");
     EXPECT_EQ(TextOf("ScoreText"), "2,500");
+    Seconds(4.0);  // the turn after next is the score's again, now that there is one
+    EXPECT_TRUE(ShowsScore());
     EXPECT_TRUE(IsShown("ScoreContent"));
     for (const auto& text : Screen<LogoPanel>().Texts)
         EXPECT_EQ(text.Get()->GetColor(), tint);

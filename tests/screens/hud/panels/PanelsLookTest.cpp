@@ -84,7 +84,7 @@ TEST_F(PanelsLookTest, TheMenu)
     EXPECT_GE(CountNear(40, 960, 210, 1130, Look::Positive), 10000) << "the items button under it";
     EXPECT_GE(CountNear(820, 700, 1040, 920, Look::Dusk), 8000) << "the chest button, top right";
     EXPECT_GE(CountNear(820, 1010, 1040, 1230, Look::Dusk), 8000) << "the missile button under it";
-    EXPECT_GE(CountNear(100, 1230, 980, 1340, Look::Snow), 2500) << "the white start prompt";
+    EXPECT_GE(CountNear(100, 900, 980, 1010, Look::Snow), 2000) << "the white start prompt, between the side buttons";
 }
 
 TEST_F(PanelsLookTest, ThePlayPanels)
