@@ -1,5 +1,7 @@
 #include "src/core/gameflow/LevelCompleteState.h"
 
+#include "src/playfield/spawn/IBossChestPopupOpener.h"
+
 #include "src/core/config/ConfigManager.h"
 #include "src/core/config/MultiplySpinnerConfig.h"
 #include "src/core/config/RemoteConfigs.h"
@@ -73,6 +75,7 @@ void LevelCompleteState::DeclareInjections(Kestrane::InjectionFramework::Injecti
         .Inject(upgradePanelController)
         .InjectOptional(flightModeController)
         .InjectOptional(leagueManager)
+        .InjectOptional(bossChestPopup)
         .InjectOptional(tournamentsManager)
         .InjectOptional(crossPromoManager);
 }
@@ -107,6 +110,13 @@ void LevelCompleteState::OnStateEnter(GameState previousState)
     audioManager->TurnOffMusic();
     audioManager->PlaySound("GameWin", 1.0f, false);
 
+    if (model != nullptr && model->IsBossLevel() && bossChestPopup == nullptr)
+    {
+        // No chest popup in this game: the boss's drops fall for their while, then the level ends as usual.
+        Publisher().StartRoutine(SetAllDropsToPlayerLater(this, waitBossCollectDropTime));
+        ShowLeaguePopup(ShowLevelCompleteUICallback(), waitBossCollectDropTime);
+        return;
+    }
     if (model != nullptr && model->IsBossLevel())
     {
         // The spawner opened the boss chest; the league and the level-complete screen follow its closing.

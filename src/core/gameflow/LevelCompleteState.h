@@ -72,6 +72,11 @@ namespace UI::Panels
 class UpgradePanelController;
 }
 
+namespace Game::Spawn
+{
+class IBossChestPopupOpener;
+}
+
 namespace Game::GameStates
 {
 
@@ -135,6 +140,8 @@ private:
     // never a rank-up to show; without the tournaments or the cross-promotion gate nothing of theirs shows.
     FlightModeController* flightModeController = nullptr;
     Meta::ILeaguePopupShower* leagueManager = nullptr;
+    // Optional: without the chest popup there is no chest to wait for on a boss level.
+    Spawn::IBossChestPopupOpener* bossChestPopup = nullptr;
     Meta::ITournamentButton* tournamentsManager = nullptr;
     CrossPromo::ICrossPromoOpener* crossPromoManager = nullptr;
 

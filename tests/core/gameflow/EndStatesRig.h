@@ -37,6 +37,8 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include "src/playfield/spawn/IBossChestPopupOpener.h"
+
 #include <utility>
 #include <vector>
 
@@ -71,6 +73,14 @@ public:
     int Calls = 0;
 };
 
+/// The boss chest the spawner opens; the tests close it by its signal.
+class FakeBossChest final : public Platform::Object, public Spawn::IBossChestPopupOpener
+{
+public:
+    void OpenBossChestPopup(Platform::Vector3, float) override { ++Calls; }
+    int Calls = 0;
+};
+
 /// Each game reads the remote records afresh, and what a test changes in them dies with its game.
 struct FreshRemoteConfigs
 {
@@ -91,6 +101,7 @@ protected:
         BindInPlace<Meta::ILeaguePopupShower>(league);
         BindInPlace<Meta::ITournamentButton>(tournaments);
         BindInPlace<CrossPromo::ICrossPromoOpener>(crossPromo);
+        BindInPlace<Spawn::IBossChestPopupOpener>(bossChest);
 
         secondChance = &Replace<SecondChanceState>(GameState::SecondChance);
         gameOver = &Replace<GameOverState>(GameState::GameOver);
@@ -152,6 +163,15 @@ protected:
     FakeLeague league;
     FakeTournaments tournaments;
     FakeCrossPromo crossPromo;
+    FakeBossChest bossChest;
+
+    /// The level-complete state made again in a game without the boss chest popup.
+    void RemakeLevelCompleteWithoutBossChest()
+    {
+        Container().Unregister(Kestrane::InjectionFramework::ContainerRegistry(typeid(Spawn::IBossChestPopupOpener), bossChest));
+        std::erase_if(boundFakes, [this](const Hidden& fake) { return fake.Fake == &bossChest; });
+        levelComplete = &Replace<LevelCompleteState>(GameState::LevelComplete);
+    }
 
 private:
     struct Hidden

@@ -74,6 +74,16 @@ protected:
     void CloseBossChest() { hub->Get<Signals::ChestPopupClosedSignal>().Dispatch(); }
 };
 
+TEST_F(LevelCompleteStateTest, WithoutABossChestPopupABossLevelEndsOnceItsDropsHaveFallen)
+{
+    RemakeLevelCompleteWithoutBossChest();
+    Win(5, false, true);
+    EXPECT_FALSE(IsVisible<UI::Panels::LevelCompletePanel>());
+    RealSeconds(2.0);  // the boss drops' fall
+    EXPECT_TRUE(IsVisible<UI::Panels::LevelCompletePanel>()) << "a boss level must not wait for a chest that never opens";
+    EXPECT_EQ(league.Calls, 1);
+}
+
 TEST_F(LevelCompleteStateTest, AskForTheRatingPromptOnlyAfterAWonPlay)
 {
     struct Case
