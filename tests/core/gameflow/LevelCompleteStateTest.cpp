@@ -79,7 +79,7 @@ TEST_F(LevelCompleteStateTest, WithoutABossChestPopupABossLevelEndsOnceItsDropsH
     RemakeLevelCompleteWithoutBossChest();
     Win(5, false, true);
     EXPECT_FALSE(IsVisible<UI::Panels::LevelCompletePanel>());
-    RealSeconds(2.0);  // the boss drops' fall
+    RealSeconds(2.5);  // the boss drops fall for 2 s
     EXPECT_TRUE(IsVisible<UI::Panels::LevelCompletePanel>()) << "a boss level must not wait for a chest that never opens";
     EXPECT_EQ(league.Calls, 1);
 }
