@@ -85,7 +85,11 @@ public:
     double StartupMilliseconds() const { return startupToWaiting; }
     bool IsPlaying() const { return states->GetActiveState() == GameState::Playing; }
     std::size_t Balls() const { return spawner->GetBalls().size(); }
-    std::size_t Bullets() const { return bulletManager != nullptr ? bulletManager->LiveBulletCount() : 0; }
+    std::size_t Bullets() const
+    {
+        const auto* bullets = CurrentBulletManager();
+        return bullets != nullptr ? bullets->LiveBulletCount() : 0;
+    }
     std::size_t Drops() const { return drops->DropCount(); }
 
 private:
@@ -114,7 +118,6 @@ private:
             levels->InitNewLevel();
             states->ChangeGameState(GameState::Playing);
         }
-        bulletManager = dynamic_cast<Game::Items::Weapon::BulletManager::DefaultBulletManager*>(weapons->BulletManager());
         // Balls land on the cannon all the time at this load: they cost health from a pool that never runs
         // out, so the level stays in play.
         container.Get<Game::Config::RemoteConfigsManager>().CannonHealthConfig().HealthEnabled = true;
@@ -125,12 +128,18 @@ private:
         }
     }
 
+    /// Looked up every frame: the weapons may build a new bullet manager when play begins.
+    Game::Items::Weapon::BulletManager::DefaultBulletManager* CurrentBulletManager() const
+    {
+        return dynamic_cast<Game::Items::Weapon::BulletManager::DefaultBulletManager*>(weapons->BulletManager());
+    }
+
     void TopUp()
     {
         // Strong balls, so the load is balls bouncing and taking hits rather than balls bursting.
         for (std::size_t count = Balls(); count < BallLoad; ++count)
             spawner->SpawnBallFromAnEdge(Game::Ball::BallType::Normal, 2, 1'000'000'000, false);
-        if (bulletManager != nullptr)
+        if (auto* bulletManager = CurrentBulletManager())
         {
             Game::Cannon::CannonController* cannon = cannons->GetMainCannon();
             const Platform::Vector3 muzzle = cannon != nullptr ? cannon->GetTransform().GetPosition() : Platform::Vector3{};
@@ -156,7 +165,6 @@ private:
     Game::Environment::CameraPositionController* camera = nullptr;
     Game::Drops::DropManager* drops = nullptr;
     Game::Items::Weapon::WeaponsManager* weapons = nullptr;
-    Game::Items::Weapon::BulletManager::DefaultBulletManager* bulletManager = nullptr;
     Game::Levels::LevelManager* levels = nullptr;
     Game::Spawn::BallSpawnManager* spawner = nullptr;
     Game::Cannon::CannonManager* cannons = nullptr;
@@ -208,6 +216,11 @@ double Percentile(std::vector<double> values, double fraction)
 
 void PrintRow(const char* name, const Samples& samples)
 {
+    if (samples.Microseconds.empty())
+    {
+        std::printf("| %-34s | (not run) |\n", name);
+        return;
+    }
     std::size_t total = 0, worst = 0, framesWithAllocations = 0;
     for (std::size_t count : samples.Allocations)
     {
