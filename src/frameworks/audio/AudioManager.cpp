@@ -110,10 +110,7 @@ AudioComponent& AudioManager::PopSource()
 void AudioManager::PushSource(AudioComponent& component)
 {
     Platform::SceneObject& object = component.GetSceneObject();
-    if (ObjectPooling::SceneObjectPool* owner = ObjectPooling::SceneObjectPool::GetPoolOfInstance(object))
-        owner->Push(object);
-    else
-        Platform::Runtime::Current().Destroy(object);
+    ObjectPooling::SceneObjectPool::PushOrDestroy(object);
 }
 
 std::size_t AudioManager::GetPooledSourceCount() const { return pool != nullptr ? pool->GetPooledCount() : 0; }

@@ -47,6 +47,14 @@ SceneObjectPool* SceneObjectPool::GetPoolOfInstance(const Platform::SceneObject&
     return Registry().FindByInstance(instance.GetInstanceId());
 }
 
+void SceneObjectPool::PushOrDestroy(Platform::SceneObject& instance)
+{
+    if (SceneObjectPool* pool = GetPoolOfInstance(instance))
+        pool->Push(instance);
+    else
+        Platform::Runtime::Current().Destroy(instance);
+}
+
 void SceneObjectPool::ResetForTests() { Registry().Reset(); }
 
 Platform::SceneObject& SceneObjectPool::Container() const { return Registry().Container(); }

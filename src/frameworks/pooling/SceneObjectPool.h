@@ -28,6 +28,8 @@ public:
     static SceneObjectPool* GetPoolOfTemplate(const Platform::Template& sourceTemplate);
     /// The pool that created the instance, also after that pool was disposed.
     static SceneObjectPool* GetPoolOfInstance(const Platform::SceneObject& instance);
+    /// Back into the pool that made it; an object no pool made is destroyed instead.
+    static void PushOrDestroy(Platform::SceneObject& instance);
     /// Tests only: forgets every pool and destroys the pooled instances.
     static void ResetForTests();
 

@@ -640,10 +640,7 @@ void DropManager::ReturnToPool(ADrop& drop)
     drop.SetEnabled(true);
     drop.GetTransform().SetLocalScale(dropDefaultScale);
     Platform::SceneObject& object = drop.GetSceneObject();
-    if (SceneObjectPool* pool = SceneObjectPool::GetPoolOfInstance(object))
-        pool->Push(object);
-    else
-        Platform::Runtime::Current().Destroy(object);
+    SceneObjectPool::PushOrDestroy(object);
 }
 
 std::size_t DropManager::DropCount() const

@@ -104,6 +104,21 @@ TEST_F(SceneObjectPoolFixture, InstancesAreReusedLastInFirstOut)
     EXPECT_EQ(0, created);
 }
 
+TEST_F(SceneObjectPoolFixture, PushOrDestroyReturnsPooledInstancesAndDestroysTheRest)
+{
+    SceneObjectPool& pool = SceneObjectPool::CreatePool(ball);
+    SceneObject& pooled = pool.Pop(Vector3::Zero(), Quaternion::Identity());
+    SceneObject& loose = scene->CreateObject("Loose");
+    const Platform::WeakRef<SceneObject> looseRef(&loose);
+
+    SceneObjectPool::PushOrDestroy(pooled);
+    SceneObjectPool::PushOrDestroy(loose);
+    runtime.RunFrame();
+
+    EXPECT_EQ(&pooled, &pool.Pop(Vector3::Zero(), Quaternion::Identity())) << "the pooled one came back";
+    EXPECT_FALSE(looseRef.IsAlive()) << "an object no pool made is destroyed";
+}
+
 TEST_F(SceneObjectPoolFixture, PopUnderAParentPlacesTheInstanceInWorldSpace)
 {
     SceneObject& field = scene->CreateObject("Field");

@@ -255,10 +255,7 @@ void CustomBulletManager::ReturnToPool(std::int32_t bulletId)
         return;
     Platform::SceneObject& instance = bullet->GetSceneObject();
     instance.GetTransform().SetPosition(Platform::Vector3::Zero());
-    if (SceneObjectPool* pool = SceneObjectPool::GetPoolOfInstance(instance))
-        pool->Push(instance);
-    else
-        Platform::Runtime::Current().Destroy(instance);
+    SceneObjectPool::PushOrDestroy(instance);
 }
 
 void CustomBulletManager::ResetState()

@@ -237,10 +237,7 @@ void DefaultBulletManager::OnDestroyBullet(std::int32_t id)
         return;
     Platform::SceneObject& instance = bullet->GetSceneObject();
     instance.GetTransform().SetPosition(Platform::Vector3::Zero());
-    if (SceneObjectPool* pool = SceneObjectPool::GetPoolOfInstance(instance))
-        pool->Push(instance);
-    else
-        Platform::Runtime::Current().Destroy(instance);
+    SceneObjectPool::PushOrDestroy(instance);
 }
 
 void DefaultBulletManager::ResetState()
