@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,8 @@ constexpr int Frames = 3000;
 // Drawing is software rasterising of the whole 1080x1920 target, tens of milliseconds a frame: a tenth of
 // the frames is plenty for its median and 99th percentile.
 constexpr int DrawnFrames = 300;
+// Long enough for every pool to grow to what the load needs at its peak.
+constexpr int WarmUpFrames = 900;
 constexpr std::size_t BallLoad = 60;
 constexpr std::size_t BulletLoad = 600;
 constexpr std::size_t DropLoad = 150;
@@ -68,7 +72,7 @@ public:
         StartLevel();
         target = std::make_unique<Platform::OffscreenDevice>(game->Host().GetFonts(), 1080, 1920);
         // Fill the pools and reach the load before anything is measured.
-        for (int frame = 0; frame < 240; ++frame)
+        for (int frame = 0; frame < WarmUpFrames; ++frame)
             Frame(false);
     }
 
@@ -178,7 +182,8 @@ struct Samples
 {
     std::vector<double> Microseconds;
     std::vector<std::size_t> Allocations;
-    std::size_t MinBalls = SIZE_MAX, MinBullets = SIZE_MAX, MinDrops = SIZE_MAX;
+    // Summed over the frames, for the mean load: bullets come and go in hundreds as rows hit the balls.
+    std::size_t Balls = 0, Bullets = 0, Drops = 0;
 };
 Samples update;
 Samples updateAndDraw;
@@ -194,9 +199,9 @@ void RunFrames(benchmark::State& state, bool draw, Samples& samples)
         scene->Frame(draw);
         samples.Allocations.push_back(OrbBurst::Testing::AllocationCounter::Stop());
         samples.Microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
-        samples.MinBalls = std::min(samples.MinBalls, scene->Balls());
-        samples.MinBullets = std::min(samples.MinBullets, scene->Bullets());
-        samples.MinDrops = std::min(samples.MinDrops, scene->Drops());
+        samples.Balls += scene->Balls();
+        samples.Bullets += scene->Bullets();
+        samples.Drops += scene->Drops();
     }
 }
 
@@ -229,9 +234,10 @@ void PrintRow(const char* name, const Samples& samples)
         framesWithAllocations += count > 0 ? 1 : 0;
     }
     const double perFrame = samples.Allocations.empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(samples.Allocations.size());
+    const std::size_t frames = samples.Microseconds.size();
     std::printf("| %-34s | %9.3f | %9.3f | %10.2f | %9zu | %9zu | %zu/%zu/%zu |\n", name, Percentile(samples.Microseconds, 0.5) / 1000.0,
                 Percentile(samples.Microseconds, 0.99) / 1000.0, perFrame, worst, framesWithAllocations,
-                samples.MinBalls, samples.MinBullets, samples.MinDrops);
+                samples.Balls / frames, samples.Bullets / frames, samples.Drops / frames);
 }
 
 }  // namespace
@@ -239,9 +245,19 @@ void PrintRow(const char* name, const Samples& samples)
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    // --allocation-sites=N: after the table, the N call stacks that allocated most in the measured frames.
+    std::size_t allocationSites = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string argument = argv[i];
+        if (argument.rfind("--allocation-sites=", 0) == 0)
+            allocationSites = static_cast<std::size_t>(std::strtoul(argument.c_str() + 19, nullptr, 10));
+    }
     StressScene stress;
     scene = &stress;
+    OrbBurst::Testing::AllocationCounter::TraceSites(allocationSites > 0);
     benchmark::RunSpecifiedBenchmarks();
+    OrbBurst::Testing::AllocationCounter::TraceSites(false);
     const bool playing = stress.IsPlaying();
     benchmark::Shutdown();
 
@@ -251,11 +267,13 @@ int main(int argc, char** argv)
                 BallLoad, BulletLoad, DropLoad,
                 playing ? "" : " (WARNING: the level was not in play)");
     std::printf("| %-34s | %9s | %9s | %10s | %9s | %9s | %s |\n", "frame", "median ms", "p99 ms", "allocs/fr", "max/frame",
-                "frames>0", "least balls/bullets/drops");
+                "frames>0", "mean balls/bullets/drops");
     std::printf("|%s|\n", std::string(128, '-').c_str());
     PrintRow("update + contacts", update);
     PrintRow("update + contacts + draw 1080x1920", updateAndDraw);
     std::printf("\nPeak memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     std::printf("Start-up to the menu (Waiting): %.1f ms\n", stress.StartupMilliseconds());
+    std::fflush(stdout);
+    OrbBurst::Testing::AllocationCounter::PrintSites(allocationSites);
     return 0;
 }

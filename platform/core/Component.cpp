@@ -15,7 +15,8 @@ Component::~Component()
 {
     if (Runtime* runtime = Runtime::TryCurrent())
     {
-        runtime->Routines().StopAll(this);
+        if (m_hasHostedRoutines)
+            runtime->Routines().StopAll(this);
         runtime->UnregisterComponent(*this);
     }
 }
@@ -49,6 +50,9 @@ void Component::StopRoutine(RoutineHandle handle) { Runtime::Current().Routines(
 
 void Component::StopAllRoutines()
 {
+    // Every disable comes here; most components never run a routine and need no search.
+    if (!m_hasHostedRoutines)
+        return;
     if (Runtime* runtime = Runtime::TryCurrent())
         runtime->Routines().StopAll(this);
 }

@@ -39,8 +39,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The defaults only note that the class has no per-frame work, so the runtime stops asking.
+    virtual void Update() { m_hasNoUpdate = true; }
+    virtual void LateUpdate() { m_hasNoLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -60,6 +61,7 @@ public:
 private:
     friend class SceneObject;
     friend class Runtime;
+    friend class RoutineScheduler;
 
     void RunAwake();
     void RunEnable();
@@ -72,6 +74,9 @@ private:
     bool m_enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool m_started = false;
     bool m_destroyed = false;
+    bool m_hasHostedRoutines = false;  // set by the scheduler when a routine is started on this component
+    bool m_hasNoUpdate = false;
+    bool m_hasNoLateUpdate = false;
 };
 
 }  // namespace Platform

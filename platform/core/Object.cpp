@@ -46,6 +46,12 @@ Object::Object()
     m_generation = slot.Generation;
 }
 
+std::size_t Object::LiveCount()
+{
+    const ObjectTable& table = Table();
+    return table.Slots.size() - table.Free.size();
+}
+
 Object::~Object()
 {
     ObjectTable& table = Table();

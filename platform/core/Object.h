@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Platform
@@ -22,6 +23,8 @@ public:
     std::uint32_t SlotIndex() const { return m_slot; }
     std::uint32_t SlotGeneration() const { return m_generation; }
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation, const Object* expected);
+    /// Objects of every kind alive now (scene objects, components, services): a leak shows as growth.
+    static std::size_t LiveCount();
 
 private:
     std::uint64_t m_instanceId = 0;

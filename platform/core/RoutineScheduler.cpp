@@ -67,11 +67,13 @@ std::uint32_t RoutineScheduler::Allocate(Routine::Handle frame, Component* host,
     record.StartOrder = m_nextStartOrder++;
     record.Host = host;
     record.HostKey = host;
+    if (host != nullptr)
+        host->m_hasHostedRoutines = true;
     record.Parent = parent;
     record.InUse = true;
     frame.promise().Scheduler = this;
     frame.promise().Record = index;
-    m_order.push_back(index);
+    m_order.push_back({index, host});
     return index;
 }
 
@@ -97,6 +99,7 @@ std::uint32_t RoutineScheduler::Adopt(Routine::Handle handle, std::uint32_t pare
     const std::uint32_t index = Allocate(handle, host, parentRecord + 1);
     // A child of a hosted routine belongs to the same host even if the host died meanwhile.
     m_records[index].HostKey = m_records[parentRecord].HostKey;
+    m_order.back().HostKey = m_records[index].HostKey;
     return index;
 }
 
@@ -192,12 +195,20 @@ void RoutineScheduler::StopAll(const Component* host)
 {
     if (host == nullptr)
         return;
-    for (std::uint32_t index : m_order)
+    // By position, and collected only at the end: a stopped routine's callback may start another,
+    // which grows the list, and collecting on the way would close it up under the walk.
+    ++m_stopping;
+    for (std::size_t i = 0; i < m_order.size(); ++i)
     {
-        const Record& r = m_records[index];
+        const OrderEntry entry = m_order[i];
+        if (entry.HostKey != host)
+            continue;
+        const Record& r = m_records[entry.Index];
         if (r.InUse && !r.Stopped && !r.Finished && r.HostKey == host)
-            StopRecord(index);
+            StopRecord(entry.Index);
     }
+    --m_stopping;
+    CollectWhenIdle();
 }
 
 void RoutineScheduler::StopRecord(std::uint32_t index)
@@ -207,18 +218,25 @@ void RoutineScheduler::StopRecord(std::uint32_t index)
         return;
     record.Stopped = true;
     m_needsCollect = true;
+    ++m_stopping;
     // Routines awaited by this one stop with it.
     const std::uint32_t key = index + 1;
-    for (std::uint32_t other : m_order)
-        if (m_records[other].InUse && m_records[other].Parent == key)
+    for (std::size_t i = 0; i < m_order.size(); ++i)
+        if (const std::uint32_t other = m_order[i].Index; m_records[other].InUse && m_records[other].Parent == key)
             StopRecord(other);
-    if (record.StoppedCallback)
+    if (m_records[index].StoppedCallback)  // by index: the stops above may have grown the records
     {
-        std::function<void()> callback = std::move(record.StoppedCallback);
-        record.StoppedCallback = nullptr;
+        std::function<void()> callback = std::move(m_records[index].StoppedCallback);
+        m_records[index].StoppedCallback = nullptr;
         callback();
     }
-    if (m_resumeDepth == 0 && m_phase == Phase::Idle)
+    --m_stopping;
+    CollectWhenIdle();
+}
+
+void RoutineScheduler::CollectWhenIdle()
+{
+    if (m_needsCollect && m_stopping == 0 && m_resumeDepth == 0 && m_phase == Phase::Idle)
         Collect();
 }
 
@@ -256,7 +274,9 @@ bool RoutineScheduler::IsDue(const Record& r, Phase phase) const
 void RoutineScheduler::ResumePhase(Phase phase)
 {
     m_phase = phase;
-    m_snapshot.assign(m_order.begin(), m_order.end());
+    m_snapshot.clear();
+    for (const OrderEntry& entry : m_order)
+        m_snapshot.push_back(entry.Index);
     for (std::uint32_t index : m_snapshot)
     {
         Record& r = m_records[index];
@@ -315,7 +335,7 @@ void RoutineScheduler::Collect()
         released = true;
     }
     if (released)
-        std::erase_if(m_order, [this](std::uint32_t index) { return !m_records[index].InUse; });
+        std::erase_if(m_order, [this](const OrderEntry& entry) { return !m_records[entry.Index].InUse; });
     m_collecting = false;
     if (m_needsCollect)
         Collect();

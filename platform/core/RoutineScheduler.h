@@ -82,17 +82,27 @@ private:
     void ResumePhase(Phase phase);
     void StopRecord(std::uint32_t index);
     void Collect();
+    /// Collects unless a resume, a phase or a stop is under way (they walk the lists collecting changes).
+    void CollectWhenIdle();
     void Release(std::uint32_t index);
 
     const Clock& m_clock;
     std::vector<Record> m_records;
     std::vector<std::uint32_t> m_free;
-    std::vector<std::uint32_t> m_order;  // live record indices in start order
+    // A live record in start order, with its host beside it: stopping a host's routines (every component
+    // disable does) scans these without touching the records.
+    struct OrderEntry
+    {
+        std::uint32_t Index;
+        const Component* HostKey;
+    };
+    std::vector<OrderEntry> m_order;
     std::vector<std::uint32_t> m_snapshot;
     std::uint64_t m_nextStartOrder = 1;
     std::uint32_t m_nextGeneration = 1;
     Phase m_phase = Phase::Idle;
     int m_resumeDepth = 0;
+    int m_stopping = 0;
     bool m_needsCollect = false;
     bool m_collecting = false;
 };

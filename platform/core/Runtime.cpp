@@ -7,6 +7,7 @@
 #include "platform/core/TypeName.h"
 
 #include <algorithm>
+#include <limits>
 #include <exception>
 #include <stdexcept>
 
@@ -171,6 +172,8 @@ void Runtime::RunUpdates(bool late)
         {
             if (component->m_started)
                 GuardedCall(*component, "LateUpdate", [component] { component->LateUpdate(); });
+            if (component->m_hasNoUpdate && component->m_hasNoLateUpdate && m_components[i] == component)
+                DropFromUpdates(*component);
             continue;
         }
         if (!component->m_started)
@@ -181,7 +184,18 @@ void Runtime::RunUpdates(bool late)
                 continue;
         }
         GuardedCall(*component, "Update", [component] { component->Update(); });
+        if (component->m_hasNoUpdate && component->m_hasNoLateUpdate && m_components[i] == component)
+            DropFromUpdates(*component);
     }
+}
+
+// A class without Update or LateUpdate never gains them: its components leave the list for good once
+// both defaults have run, so the thousands of pooled renderers and colliders cost nothing per frame.
+void Runtime::DropFromUpdates(Component& component)
+{
+    m_components[component.m_updateSlot] = nullptr;
+    component.m_updateSlot = std::numeric_limits<std::uint32_t>::max();
+    ++m_deadComponents;
 }
 
 void Runtime::RegisterComponent(Component& component)

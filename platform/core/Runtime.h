@@ -150,6 +150,7 @@ private:
     void RunUpdates(bool late);
     void FlushDestroys();
     void CompactComponents();
+    void DropFromUpdates(Component& component);
     /// `visit` returns false to stop.
     void VisitActiveComponents(const std::function<bool(Component&)>& visit);
     void Broadcast(const std::function<void(Component&)>& call);
@@ -158,7 +159,7 @@ private:
     Resources m_resources;
     Device m_device;
     RoutineScheduler m_routines{m_clock};
-    std::vector<Component*> m_components;  // creation order; null where one was destroyed
+    std::vector<Component*> m_components;  // creation order; null where one was destroyed or has no frame work
     std::size_t m_deadComponents = 0;
     std::vector<std::unique_ptr<Hook>> m_hooks;  // boxed: a hook may add hooks while it runs
     HookId m_nextHookId = 1;

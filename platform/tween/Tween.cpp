@@ -34,6 +34,7 @@ Tween Tween::Make(const TweenTarget& target, TweenMotion motion, TweenValueKind 
     const std::uint32_t index = manager.CreateRecord(TweenKind::Tween);
     TweenRecord& record = manager.Pool()[index];
     record.Target = target;
+    manager.Pool().SetTargetKey(index, target.Key);
     record.Motion = motion;
     record.ValueKind = kind;
     record.Duration = Seconds(duration);
@@ -150,7 +151,10 @@ Tween Tween::SetId(TweenId id) const
 Tween Tween::SetTarget(TweenTarget target) const
 {
     if (TweenRecord* record = Record())
+    {
         record->Target = target;
+        TweenManager::Current().Pool().SetTargetKey(m_index, target.Key);
+    }
     return *this;
 }
 

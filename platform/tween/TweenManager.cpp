@@ -128,17 +128,19 @@ void TweenManager::Act(std::uint32_t index, Action action)
 }
 
 template <class Match>
-int TweenManager::ActOnMatches(Match match, Action action)
+int TweenManager::ActOnMatches(Match match, Action action, const void* targetKey)
 {
     TweenPool::Guard guard(m_pool);
     // Matches are gathered first and handled in creation order; callbacks run meanwhile may make or
     // end tweens, and any control call they make stacks its own matches above ours.
     const std::size_t base = m_candidates.size();
-    for (std::uint32_t index = 0; index < m_pool.Size(); ++index)
+    for (const TweenPool::LiveRecord& live : m_pool.LiveRecords())
     {
-        const TweenRecord& record = m_pool[index];
+        if (targetKey != nullptr && live.TargetKey != targetKey)
+            continue;
+        const TweenRecord& record = m_pool[live.Index];
         if (IsLive(record) && match(record))
-            m_candidates.push_back({index, record.Generation, record.Serial});
+            m_candidates.push_back({live.Index, record.Generation, record.Serial});
     }
     std::sort(m_candidates.begin() + static_cast<std::ptrdiff_t>(base), m_candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.Serial < b.Serial; });
@@ -162,7 +164,7 @@ int TweenManager::KillTarget(const void* key, bool complete)
     if (key == nullptr)
         return 0;
     return ActOnMatches([key](const TweenRecord& r) { return r.Target.Key == key; },
-                        complete ? Action::KillCompleting : Action::Kill);
+                        complete ? Action::KillCompleting : Action::Kill, key);
 }
 
 int TweenManager::CompleteTarget(const Object* target) { return CompleteTarget(TweenTarget::KeyOf(target)); }
@@ -171,7 +173,7 @@ int TweenManager::CompleteTarget(const void* key)
 {
     if (key == nullptr)
         return 0;
-    return ActOnMatches([key](const TweenRecord& r) { return r.Target.Key == key; }, Action::Complete);
+    return ActOnMatches([key](const TweenRecord& r) { return r.Target.Key == key; }, Action::Complete, key);
 }
 
 int TweenManager::KillId(TweenId id, bool complete)
@@ -204,12 +206,9 @@ bool TweenManager::HasTweensOf(const void* key) const
 {
     if (key == nullptr)
         return false;
-    for (std::uint32_t index = 0; index < m_pool.Size(); ++index)
-    {
-        const TweenRecord& record = m_pool[index];
-        if (IsLive(record) && record.Target.Key == key)
+    for (const TweenPool::LiveRecord& live : m_pool.LiveRecords())
+        if (live.TargetKey == key && IsLive(m_pool[live.Index]))
             return true;
-    }
     return false;
 }
 
@@ -217,12 +216,9 @@ bool TweenManager::HasTweensWithId(TweenId id) const
 {
     if (id.IsNone())
         return false;
-    for (std::uint32_t index = 0; index < m_pool.Size(); ++index)
-    {
-        const TweenRecord& record = m_pool[index];
-        if (IsLive(record) && record.Id == id)
+    for (const TweenPool::LiveRecord& live : m_pool.LiveRecords())
+        if (const TweenRecord& record = m_pool[live.Index]; IsLive(record) && record.Id == id)
             return true;
-    }
     return false;
 }
 
@@ -230,11 +226,11 @@ template <class Match>
 void TweenManager::Collect(Match match, std::vector<Tween>& result) const
 {
     std::vector<Candidate> found;
-    for (std::uint32_t index = 0; index < m_pool.Size(); ++index)
+    for (const TweenPool::LiveRecord& live : m_pool.LiveRecords())
     {
-        const TweenRecord& record = m_pool[index];
+        const TweenRecord& record = m_pool[live.Index];
         if (IsLive(record) && match(record))
-            found.push_back({index, record.Generation, record.Serial});
+            found.push_back({live.Index, record.Generation, record.Serial});
     }
     std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) { return a.Serial < b.Serial; });
     for (const Candidate& c : found)

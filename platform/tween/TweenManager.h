@@ -102,7 +102,8 @@ private:
 
     void Act(std::uint32_t index, Action action);
     template <class Match>
-    int ActOnMatches(Match match, Action action);
+    /// With a target key, only the live records driving that target are looked at.
+    int ActOnMatches(Match match, Action action, const void* targetKey = nullptr);
     template <class Match>
     void Collect(Match match, std::vector<Tween>& result) const;
 

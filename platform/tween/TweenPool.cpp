@@ -31,6 +31,7 @@ void TweenPool::Reserve(int tweenCapacity, int sequenceCapacity)
     EnsureRecords(records);
     EnsureSequences(static_cast<std::uint32_t>(m_sequenceCapacity));
     m_retired.reserve(records);
+    m_live.reserve(records);
 }
 
 void TweenPool::EnsureRecords(std::uint32_t count)
@@ -44,6 +45,7 @@ void TweenPool::EnsureRecords(std::uint32_t count)
         m_blocks.push_back(std::make_unique<TweenRecord[]>(BlockSize));
         m_size += BlockSize;
     }
+    m_livePosition.resize(m_size, 0);
     // The new records go under the free ones already there; within them the lowest index comes first.
     std::vector<std::uint32_t> free;
     free.reserve(m_size);
@@ -95,6 +97,8 @@ std::uint32_t TweenPool::Allocate(TweenKind kind)
     TweenRecord& record = (*this)[index];
     record.Generation = NextGeneration();
     record.Kind = kind;
+    m_livePosition[index] = static_cast<std::uint32_t>(m_live.size());
+    m_live.push_back({index, record.Target.Key});
     if (kind == TweenKind::Sequence)
     {
         if (m_freeSequences.empty())
@@ -113,6 +117,10 @@ std::uint32_t TweenPool::Allocate(TweenKind kind)
 void TweenPool::Retire(std::uint32_t index)
 {
     TweenRecord& record = (*this)[index];
+    const std::uint32_t position = m_livePosition[index];
+    m_live[position] = m_live.back();
+    m_livePosition[m_live[position].Index] = position;
+    m_live.pop_back();
     if (record.Kind == TweenKind::Sequence)
         --m_liveSequences;
     else

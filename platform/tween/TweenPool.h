@@ -31,6 +31,17 @@ public:
     void Retire(std::uint32_t index);
 
     std::uint32_t Size() const { return m_size; }
+    /// A record in use, with the target its tween drives, for the searches by target that every pooled
+    /// object makes as it goes back: scanning these is scanning the live tweens, not the whole storage.
+    struct LiveRecord
+    {
+        std::uint32_t Index;
+        const void* TargetKey;
+    };
+    /// Every record allocated and not yet retired, in no particular order.
+    const std::vector<LiveRecord>& LiveRecords() const { return m_live; }
+    /// Keeps the live list's copy of a record's target key current; call whenever a record's target is set.
+    void SetTargetKey(std::uint32_t index, const void* key) { m_live[m_livePosition[index]].TargetKey = key; }
     TweenRecord& operator[](std::uint32_t index) { return m_blocks[index / BlockSize][index % BlockSize]; }
     const TweenRecord& operator[](std::uint32_t index) const { return m_blocks[index / BlockSize][index % BlockSize]; }
     SequenceData& Sequence(std::uint32_t slot) { return *m_sequences[slot]; }
@@ -67,6 +78,8 @@ private:
     std::vector<std::unique_ptr<SequenceData>> m_sequences;
     std::vector<std::uint32_t> m_freeSequences;
     std::vector<std::uint32_t> m_retired;
+    std::vector<LiveRecord> m_live;
+    std::vector<std::uint32_t> m_livePosition;  // by record index: where it sits in m_live while live
     int m_tweenCapacity = 0;
     int m_sequenceCapacity = 0;
     int m_liveTweens = 0;

@@ -22,6 +22,12 @@ public:
     }
     static void Start();
     static std::size_t Stop();
+
+    /// A developer aid for finding where counted allocations come from: while on, each counted allocation's
+    /// call stack is kept (by identity, with how often it was seen); PrintSites writes the most frequent
+    /// stacks as raw frames to stderr, for addr2line.
+    static void TraceSites(bool on);
+    static void PrintSites(std::size_t most);
 };
 
 }  // namespace OrbBurst::Testing

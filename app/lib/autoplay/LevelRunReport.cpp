@@ -8,10 +8,17 @@
 #include "src/frameworks/signals/SignalHub.h"
 #include "src/frameworks/signals/catalogue/GameFlowSignals.h"
 
+#include "src/frameworks/pooling/FxObjectPool.h"
+#include "src/frameworks/pooling/SceneObjectPool.h"
+
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
+
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
+#include <fstream>
 
 namespace OrbBurst::Autoplay
 {
@@ -28,18 +35,30 @@ std::string Digits(T value)
     return std::string(buffer.data(), end);
 }
 
-std::string Seconds(double seconds)
+std::string Fixed(double value, int decimals)
 {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), seconds, std::chars_format::fixed, 2).ptr;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals).ptr;
     return std::string(buffer.data(), end);
+}
+
+double ResidentMiB()
+{
+    // statm's second field: resident pages.
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 }  // namespace
 
 std::string FormatLevelRunLine(const LevelRunLine& line)
 {
     return "level " + Digits(line.Level) + (line.Won ? " won" : " lost") + " score " + Digits(line.Score) + " coins " +
-           Digits(line.Coins) + " time " + Seconds(line.Seconds) + "s";
+           Digits(line.Coins) + " time " + Fixed(line.Seconds, 2) + "s objects " + Digits(line.Objects) + " pooled " +
+           Digits(line.Pooled) + " resident " + Fixed(line.ResidentMiB, 1) + "MiB";
 }
 
 LevelRunReport::LevelRunReport(Platform::Runtime& runtime, LineHandler onLine) : m_runtime(runtime), m_onLine(std::move(onLine))
@@ -93,6 +112,9 @@ void LevelRunReport::OnStateChanged(GameState previous, GameState next)
             return;
         m_pending = false;
         m_line.Coins = Coins() - m_coinsAtStart;
+        m_line.Objects = Platform::Object::LiveCount();
+        m_line.Pooled = Kestrane::ObjectPooling::SceneObjectPool::InstanceCount() + Game::Utils::FxObjectPool::InstanceCount();
+        m_line.ResidentMiB = ResidentMiB();
         ++m_reported;
         m_onLine(m_line);
         return;

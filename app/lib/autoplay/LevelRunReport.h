@@ -7,6 +7,7 @@
 
 #include "platform/core/Runtime.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,9 +26,17 @@ struct LevelRunLine
     std::int64_t Coins = 0;
     /// Game seconds from the start of play to the win or the loss; time stands still while play is stopped.
     double Seconds = 0.0;
+    // Back in the menu after the level, for a long run to show that nothing piles up from level to level:
+    /// Objects of every kind alive.
+    std::size_t Objects = 0;
+    /// Instances the scene-object and effect pools have made and not destroyed.
+    std::size_t Pooled = 0;
+    /// The process's resident memory.
+    double ResidentMiB = 0.0;
 };
 
-/// "level 3 won score 1520 coins 48 time 61.25s": words and plain digits, so scripts can read it.
+/// "level 3 won score 1520 coins 48 time 61.25s objects 5120 pooled 830 resident 96.4MiB": words and plain
+/// digits, so scripts can read it.
 std::string FormatLevelRunLine(const LevelRunLine& line);
 
 /// Watches the game flow and reports every level that was won or lost, once the game is back in the

@@ -7,7 +7,11 @@
 
 #include "src/frameworks/injection/InjectionFields.h"
 #include "src/frameworks/signals/SignalHub.h"
+#include "src/frameworks/signals/catalogue/AppSignals.h"
+#include "src/frameworks/signals/catalogue/GameFlowSignals.h"
 #include "src/frameworks/signals/catalogue/WalletSignals.h"
+
+#include "src/core/states/GameState.h"
 
 namespace Game::Inventory
 {
@@ -18,6 +22,26 @@ using Utils::SuperNumber;
 void InventoryManager::DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields)
 {
     fields.Inject(signalHub).Inject(configManager).Inject(playerDataManager).Inject(analyticsManager);
+}
+
+void InventoryManager::Init()
+{
+    using GameStates::GameState;
+    listeners.Listen<Signals::GameStateChangedSignal>(*signalHub, [this](GameState, GameState next) {
+        isInPlay = next == GameState::Playing;
+        if (!isInPlay)
+            SaveHeldChanges();
+    });
+    listeners.Listen<Signals::ApplicationPauseStatusChangedSignal>(*signalHub, [this](bool paused) {
+        if (paused)
+            SaveHeldChanges();
+    });
+}
+
+void InventoryManager::Dispose()
+{
+    SaveHeldChanges();
+    listeners.Release();
 }
 
 SuperNumber InventoryManager::Get(InventoryType type) const
@@ -81,8 +105,19 @@ void InventoryManager::CheckSendAnalytics(InventoryType type, SuperNumber amount
 void InventoryManager::Store(InventoryType type, SuperNumber before, SuperNumber after)
 {
     playerDataManager->Get<Data::InventorySuperData>().Set(type, after);
-    playerDataManager->Save<Data::InventorySuperData>();
+    if (isInPlay)
+        hasHeldChanges = true;
+    else
+        playerDataManager->Save<Data::InventorySuperData>();
     signalHub->Get<Signals::InventoryChangedSignal>().Dispatch(type, before, after);
+}
+
+void InventoryManager::SaveHeldChanges()
+{
+    if (!hasHeldChanges)
+        return;
+    hasHeldChanges = false;
+    playerDataManager->Save<Data::InventorySuperData>();
 }
 
 }  // namespace Game::Inventory

@@ -4,8 +4,10 @@
 #include "src/core/numbers/SuperNumber.h"
 #include "src/core/services/ItemPlacement.h"
 
+#include "src/frameworks/injection/IDisposable.h"
 #include "src/frameworks/injection/IInitializable.h"
 #include "src/frameworks/injection/IInjectable.h"
+#include "src/frameworks/signals/SignalScope.h"
 
 #include "platform/core/Object.h"
 
@@ -33,17 +35,24 @@ namespace Game::Inventory
 {
 
 /// The wallet: one SuperNumber balance per currency, kept in the saved record InventorySuperData (the
-/// wallet holds no copy). Every change is clamped, reported, saved at once and announced with
-/// InventoryChangedSignal before the call returns.
+/// wallet holds no copy). Every change is clamped, reported and announced with InventoryChangedSignal
+/// before the call returns, and saved at once, except while a level is in play: a pickup there would
+/// write the record to storage for every coin, so the changes made in play are written together when
+/// play stops (the game leaves the Playing state, the application is paused, or the wallet is torn down
+/// as the game closes). A crash in the middle of a level loses that level's pickups, nothing older.
 class InventoryManager final : public Platform::Object,
                                public Kestrane::InjectionFramework::IInitializable,
-                               public Kestrane::InjectionFramework::IInjectable
+                               public Kestrane::InjectionFramework::IInjectable,
+                               public Kestrane::InjectionFramework::IDisposable
 {
 public:
     using ItemPlacement = Inventory::ItemPlacement;
 
     void DeclareInjections(Kestrane::InjectionFramework::InjectionFields& fields) override;
-    void Init() override {}
+    /// Follows the game state and the application's pause, to know when play stops.
+    void Init() override;
+    /// Writes what play left unsaved.
+    void Dispose() override;
 
     /// Zero for a currency that has no balance yet.
     Utils::SuperNumber Get(Data::InventoryType type) const;
@@ -58,12 +67,17 @@ private:
     void CheckSendAnalytics(Data::InventoryType type, Utils::SuperNumber amount, Utils::SuperNumber after,
                             Utils::SuperNumber before, ItemPlacement placement);
     void Store(Data::InventoryType type, Utils::SuperNumber before, Utils::SuperNumber after);
+    void SaveHeldChanges();
 
     // Injected; the scene's services outlive each other's use here.
     Kestrane::SignalHub::SignalHub* signalHub = nullptr;
     Config::ConfigManager* configManager = nullptr;
     Data::PlayerDataManager* playerDataManager = nullptr;
     Stats::IItemTransactionReporter* analyticsManager = nullptr;
+
+    bool isInPlay = false;
+    bool hasHeldChanges = false;
+    Kestrane::SignalHub::SignalScope listeners;
 };
 
 }  // namespace Game::Inventory

@@ -39,6 +39,8 @@ FxObjectPool& FxObjectPool::CreatePool(const Platform::Template& sourceTemplate)
     return pool;
 }
 
+std::size_t FxObjectPool::InstanceCount() { return Pools().InstanceCount(); }
+
 FxObjectPool* FxObjectPool::GetPoolOfTemplate(const Platform::Template& sourceTemplate)
 {
     return Pools().FindByTemplate(sourceTemplate);
@@ -56,6 +58,7 @@ void FxObjectPool::EnableSimilarSpawnPrevention(float timeThreshold, float distT
     similarSpawnTimeThreshold = timeThreshold;
     similarSpawnDistThreshold = distThreshold;
     isSimilarSpawnPreventEnabled = true;
+    m_recentSpawns.reserve(RecentSpawnsReserved);
 }
 
 void FxObjectPool::CreateInstance()
@@ -87,23 +90,18 @@ void FxObjectPool::Allocate(int count)
         CreateInstance();
 }
 
-bool FxObjectPool::IsSimilarSpawn(Platform::Vector3 position) const
+bool FxObjectPool::IsSimilarSpawn(Platform::Vector3 position)
 {
     const double now = Platform::Runtime::Current().GetClock().Time();
+    // Oldest first: the spawns past the time window leave from the front.
+    const auto stillRecent = std::find_if(m_recentSpawns.begin(), m_recentSpawns.end(),
+                                          [&](const RecentSpawn& spawn) { return now - spawn.Time <= similarSpawnTimeThreshold; });
+    m_recentSpawns.erase(m_recentSpawns.begin(), stillRecent);
     // Squared, so that a spawn exactly at the threshold compares exactly.
     const float maxDistanceSquared = similarSpawnDistThreshold * similarSpawnDistThreshold;
-    for (const auto& registered : m_instances)
-    {
-        const FxObject* fx = registered.Get();
-        // An effect never spawned has no place or time of its own yet.
-        if (fx == nullptr || !fx->HasBeenSpawned())
-            continue;
-        if (now - fx->SpawnTime() > similarSpawnTimeThreshold)
-            continue;
-        if ((fx->GetTransform().GetPosition() - position).SqrMagnitude() <= maxDistanceSquared)
-            return true;
-    }
-    return false;
+    return std::any_of(m_recentSpawns.begin(), m_recentSpawns.end(), [&](const RecentSpawn& spawn) {
+        return (spawn.Position - position).SqrMagnitude() <= maxDistanceSquared;
+    });
 }
 
 FxObject* FxObjectPool::Pop(Platform::Vector3 position) { return Pop(position, Platform::Quaternion::Identity()); }
@@ -124,6 +122,8 @@ FxObject* FxObjectPool::Pop(Platform::Vector3 position, Platform::Quaternion rot
     fx->GetTransform().SetPosition(position);
     fx->GetTransform().SetRotation(rotation);
     fx->Spawn();
+    if (isSimilarSpawnPreventEnabled)
+        m_recentSpawns.push_back({fx->SpawnTime(), position});
     OnInstancePopped().Invoke(*fx);
     return fx;
 }

@@ -26,6 +26,8 @@ public:
     static FxObjectPool& CreatePool(const Platform::Template& sourceTemplate);
     static FxObjectPool* GetPoolOfTemplate(const Platform::Template& sourceTemplate);
     static FxObjectPool* GetPoolOfInstance(const FxObject& instance);
+    /// Effects every effect pool has made and not yet destroyed, in their pools or out.
+    static std::size_t InstanceCount();
     /// Tests only: forgets every effect pool and destroys the pooled effects.
     static void ResetForTests();
 
@@ -52,12 +54,21 @@ public:
 
 private:
     void CreateInstance();
-    bool IsSimilarSpawn(Platform::Vector3 position) const;
+    /// Forgets the spawns past the time window, then looks for one close to `position` among the rest.
+    bool IsSimilarSpawn(Platform::Vector3 position);
     void DestroyInstance(FxObject& fx);
 
     const Platform::Template* m_template;
     std::vector<Platform::WeakRef<FxObject>> m_stack;
     std::vector<Platform::WeakRef<FxObject>> m_instances;  // every effect registered to this pool, in or out
+    struct RecentSpawn
+    {
+        double Time;  // scaled seconds
+        Platform::Vector3 Position;
+    };
+    // What a hit burst makes in a fifth of a second, with room to spare.
+    static constexpr std::size_t RecentSpawnsReserved = 256;
+    std::vector<RecentSpawn> m_recentSpawns;  // while prevention is on: the spawns of the time window, oldest first
     bool isSimilarSpawnPreventEnabled = false;
     float similarSpawnTimeThreshold = 0.0f;  // scaled seconds
     float similarSpawnDistThreshold = 0.0f;  // world units

@@ -60,6 +60,9 @@ public:
         return it == m_byInstance.end() ? nullptr : it->second;
     }
     void AddInstance(std::uint64_t instanceId, TPool& pool) { m_byInstance[instanceId] = &pool; }
+    /// Instances made by the pools and not yet destroyed, in a pool or out of it.
+    std::size_t InstanceCount() const { return m_byInstance.size(); }
+    std::size_t PoolCount() const { return m_pools.size(); }
     void RemoveInstance(std::uint64_t instanceId) { m_byInstance.erase(instanceId); }
 
     /// Created in the persistent scene when missing, so the pooled instances outlive scene changes.

@@ -37,6 +37,8 @@ SceneObjectPool& SceneObjectPool::CreatePool(const Platform::Template& sourceTem
     return pool;
 }
 
+std::size_t SceneObjectPool::InstanceCount() { return Registry().InstanceCount(); }
+
 SceneObjectPool* SceneObjectPool::GetPoolOfTemplate(const Platform::Template& sourceTemplate)
 {
     return Registry().FindByTemplate(sourceTemplate);

@@ -30,6 +30,8 @@ public:
     static SceneObjectPool* GetPoolOfInstance(const Platform::SceneObject& instance);
     /// Back into the pool that made it; an object no pool made is destroyed instead.
     static void PushOrDestroy(Platform::SceneObject& instance);
+    /// Instances every scene-object pool has made and not yet destroyed, in their pools or out.
+    static std::size_t InstanceCount();
     /// Tests only: forgets every pool and destroys the pooled instances.
     static void ResetForTests();
 

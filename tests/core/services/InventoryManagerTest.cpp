@@ -4,6 +4,10 @@
 
 #include "src/core/data/InventorySuperData.h"
 
+#include "src/core/states/GameState.h"
+
+#include "src/frameworks/signals/catalogue/AppSignals.h"
+#include "src/frameworks/signals/catalogue/GameFlowSignals.h"
 #include "src/frameworks/signals/catalogue/WalletSignals.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +179,69 @@ TEST(InventoryManager, SetOverwritesWithoutClampOrAnalyticsAndAnnounces)
     rig.store.DropUnflushed();
     Data::PlayerDataManager restarted;
     EXPECT_EQ(restarted.Get<Data::InventorySuperData>().Get(InventoryType::Diamond), N(25));
+}
+
+SuperNumber SavedCoins(ServicesRig& rig)
+{
+    rig.store.DropUnflushed();
+    Data::PlayerDataManager restarted;
+    return restarted.Get<Data::InventorySuperData>().Get(InventoryType::Coin);
+}
+
+TEST(InventoryManager, ChangesInPlayAreHeldInMemoryAndWrittenWhenPlayStops)
+{
+    using GameStates::GameState;
+    const struct
+    {
+        const char* Name;
+        void (*Stop)(ServicesRig&);
+    } stops[] = {
+        {"the level is lost",
+         [](ServicesRig& rig) { rig.hub.Get<Signals::GameStateChangedSignal>().Dispatch(GameState::Playing, GameState::SecondChance); }},
+        {"play is paused", [](ServicesRig& rig) { rig.hub.Get<Signals::GameStateChangedSignal>().Dispatch(GameState::Playing, GameState::Paused); }},
+        {"the application goes to the background",
+         [](ServicesRig& rig) { rig.hub.Get<Signals::ApplicationPauseStatusChangedSignal>().Dispatch(true); }},
+        {"the game closes", [](ServicesRig& rig) { rig.inventory.Dispose(); }},
+    };
+    for (const auto& stop : stops)
+    {
+        SCOPED_TRACE(stop.Name);
+        ServicesRig rig;
+        rig.Start();
+        rig.inventory.Add(InventoryType::Coin, N(10), ItemPlacement::game);
+        rig.hub.Get<Signals::GameStateChangedSignal>().Dispatch(GameState::StartPlay, GameState::Playing);
+        std::vector<SuperNumber> announced;
+        rig.hub.Get<Signals::InventoryChangedSignal>().AddListener(
+            &announced, [&](InventoryType, const SuperNumber&, const SuperNumber& after) { announced.push_back(after); });
+
+        for (int pickup = 0; pickup < 3; ++pickup)
+            rig.inventory.Add(InventoryType::Coin, N(5), ItemPlacement::game);
+
+        EXPECT_EQ(rig.inventory.Get(InventoryType::Coin), N(25)) << "the balance is current in play";
+        EXPECT_EQ(announced.size(), 3u) << "every pickup is announced at once";
+        EXPECT_EQ(SavedCoins(rig), N(10)) << "nothing written while the level is in play";
+
+        stop.Stop(rig);
+        EXPECT_EQ(SavedCoins(rig), N(25));
+    }
+}
+
+TEST(InventoryManager, AResumedLevelHoldsAgainAndTheMenuWritesAtOnce)
+{
+    using GameStates::GameState;
+    ServicesRig rig;
+    rig.Start();
+    auto& states = rig.hub.Get<Signals::GameStateChangedSignal>();
+    states.Dispatch(GameState::StartPlay, GameState::Playing);
+    states.Dispatch(GameState::Playing, GameState::Paused);
+    states.Dispatch(GameState::Paused, GameState::Playing);
+    rig.inventory.Add(InventoryType::Coin, N(7), ItemPlacement::game);
+    EXPECT_EQ(SavedCoins(rig), SuperNumber{});
+
+    states.Dispatch(GameState::Playing, GameState::LevelComplete);
+    states.Dispatch(GameState::LevelComplete, GameState::Waiting);
+    rig.inventory.Add(InventoryType::Coin, N(3), ItemPlacement::game);
+    EXPECT_EQ(SavedCoins(rig), N(10));
 }
 
 TEST(InventoryManager, AnAbsentCurrencyReadsAsZero)
