@@ -53,8 +53,10 @@ constexpr int Frames = 3000;
 // Drawing is software rasterising of the whole 1080x1920 target, tens of milliseconds a frame: a tenth of
 // the frames is plenty for its median and 99th percentile.
 constexpr int DrawnFrames = 300;
-// Long enough for every pool to grow to what the load needs at its peak.
-constexpr int WarmUpFrames = 900;
+// Warm-up ends after this many frames in a row without an allocation: the pools have grown to what the
+// load needs at its peak and start-up's one-off work (the network time's attempts) is over.
+constexpr int QuietFramesToStart = 600;
+constexpr int MaxWarmUpFrames = 9000;
 constexpr std::size_t BallLoad = 60;
 constexpr std::size_t BulletLoad = 600;
 constexpr std::size_t DropLoad = 150;
@@ -72,8 +74,8 @@ public:
         StartLevel();
         target = std::make_unique<Platform::OffscreenDevice>(game->Host().GetFonts(), 1080, 1920);
         // Fill the pools and reach the load before anything is measured.
-        for (int frame = 0; frame < WarmUpFrames; ++frame)
-            Frame(false);
+        for (int quiet = 0; quiet < QuietFramesToStart && warmUpFrames < MaxWarmUpFrames; ++warmUpFrames)
+            quiet = OrbBurst::Testing::AllocationCounter::Count([this] { Frame(false); }) == 0 ? quiet + 1 : 0;
     }
 
     /// One frame: the load topped up, then the runtime's frame (update, contacts, routines, tweens);
@@ -87,6 +89,7 @@ public:
     }
 
     double StartupMilliseconds() const { return startupToWaiting; }
+    int WarmUpFrames() const { return warmUpFrames; }
     bool IsPlaying() const { return states->GetActiveState() == GameState::Playing; }
     std::size_t Balls() const { return spawner->GetBalls().size(); }
     std::size_t Bullets() const
@@ -174,6 +177,7 @@ private:
     Game::Cannon::CannonManager* cannons = nullptr;
     Game::Ball::BallModel burstModel;
     double startupToWaiting = 0.0;
+    int warmUpFrames = 0;
 };
 
 StressScene* scene = nullptr;
@@ -263,8 +267,8 @@ int main(int argc, char** argv)
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("\nStress scene: %d frames updated, then %d drawn; load %zu balls, %zu bullets, %zu drops%s\n", Frames, DrawnFrames,
-                BallLoad, BulletLoad, DropLoad,
+    std::printf("\nStress scene: %d warm-up frames, %d frames updated, then %d drawn; load %zu balls, %zu bullets, %zu drops%s\n",
+                stress.WarmUpFrames(), Frames, DrawnFrames, BallLoad, BulletLoad, DropLoad,
                 playing ? "" : " (WARNING: the level was not in play)");
     std::printf("| %-34s | %9s | %9s | %10s | %9s | %9s | %s |\n", "frame", "median ms", "p99 ms", "allocs/fr", "max/frame",
                 "frames>0", "mean balls/bullets/drops");

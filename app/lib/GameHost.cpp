@@ -139,9 +139,14 @@ GameHost::GameHost(GameHostOptions options) : m_settings(std::move(options.Setti
     m_ui = std::make_unique<Platform::UI::UiSystem>(*m_runtime, m_fonts.get());
     m_picturePainter = std::make_unique<Platform::UI::ShapePicturePainter>();
     m_renderer->AddPass(Platform::UI::UiRenderer::PassOrder, [this](Platform::RenderDevice& device) {
-        Platform::UI::UiRenderer pass(device);
-        pass.SetPicturePainter(m_picturePainter.get());
-        pass.DrawAll();
+        // Kept from frame to frame, so its working lists keep their room.
+        if (m_uiPass == nullptr)
+        {
+            m_uiPass = std::make_unique<Platform::UI::UiRenderer>(device);
+            m_uiPass->SetPicturePainter(m_picturePainter.get());
+        }
+        m_uiPass->SetDevice(device);
+        m_uiPass->DrawAll();
     });
     // The local stand-in's banner and adverts are drawn by the host, as a phone's publisher draws its own.
     if (auto* local = dynamic_cast<Platform::LocalPublisher*>(m_publisher.get()))

@@ -29,6 +29,7 @@ class DebrisWorld;
 namespace UI
 {
 class ShapePicturePainter;
+class UiRenderer;
 class UiSystem;
 }
 class UrlOpener;
@@ -121,6 +122,7 @@ private:
     std::unique_ptr<DebrisWorldAdapter> m_debrisAdapter;
     std::unique_ptr<Platform::FontLibrary> m_fonts;
     std::unique_ptr<Platform::FrameRenderer> m_renderer;
+    std::unique_ptr<Platform::UI::UiRenderer> m_uiPass;
     std::unique_ptr<Platform::SceneRenderer> m_sceneRenderer;
     std::unique_ptr<LocalPublisherView> m_publisherView;  // only over the local stand-in
 };

@@ -70,6 +70,8 @@ void Component::RunEnable()
     if (m_enableCalled)
         return;
     m_enableCalled = true;
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->SetUpdateCandidate(*this, true);
     GuardedCall(*this, "OnEnable", [this] { OnEnable(); });
 }
 
@@ -78,6 +80,8 @@ void Component::RunDisable()
     if (!m_enableCalled)
         return;
     m_enableCalled = false;
+    if (Runtime* runtime = Runtime::TryCurrent())
+        runtime->SetUpdateCandidate(*this, false);
     GuardedCall(*this, "OnDisable", [this] { OnDisable(); });
 }
 

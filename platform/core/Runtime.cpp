@@ -54,6 +54,7 @@ Runtime::Runtime(RuntimeOptions options)
     m_previous = g_current;
     g_current = this;
     m_components.reserve(4096);
+    m_componentEnabled.reserve(4096);
 }
 
 Runtime::~Runtime()
@@ -162,6 +163,9 @@ void Runtime::RunUpdates(bool late)
     const std::size_t count = m_components.size();
     for (std::size_t i = 0; i < count; ++i)
     {
+        // The flags first: most components lie in pools, switched off, and are not even looked at.
+        if (m_componentEnabled[i] == 0)
+            continue;
         Component* component = m_components[i];
         if (component == nullptr || !component->IsActiveAndEnabled())
             continue;
@@ -194,6 +198,7 @@ void Runtime::RunUpdates(bool late)
 void Runtime::DropFromUpdates(Component& component)
 {
     m_components[component.m_updateSlot] = nullptr;
+    m_componentEnabled[component.m_updateSlot] = 0;
     component.m_updateSlot = std::numeric_limits<std::uint32_t>::max();
     ++m_deadComponents;
 }
@@ -202,6 +207,7 @@ void Runtime::RegisterComponent(Component& component)
 {
     component.m_updateSlot = static_cast<std::uint32_t>(m_components.size());
     m_components.push_back(&component);
+    m_componentEnabled.push_back(0);
 }
 
 void Runtime::UnregisterComponent(Component& component)
@@ -210,21 +216,32 @@ void Runtime::UnregisterComponent(Component& component)
     if (slot < m_components.size() && m_components[slot] == &component)
     {
         m_components[slot] = nullptr;
+        m_componentEnabled[slot] = 0;
         ++m_deadComponents;
     }
+}
+
+void Runtime::SetUpdateCandidate(const Component& component, bool enabled)
+{
+    const std::uint32_t slot = component.m_updateSlot;
+    if (slot < m_components.size() && m_components[slot] == &component)
+        m_componentEnabled[slot] = enabled ? 1 : 0;
 }
 
 void Runtime::CompactComponents()
 {
     std::size_t write = 0;
-    for (Component* component : m_components)
+    for (std::size_t read = 0; read < m_components.size(); ++read)
     {
+        Component* component = m_components[read];
         if (component == nullptr)
             continue;
         component->m_updateSlot = static_cast<std::uint32_t>(write);
+        m_componentEnabled[write] = m_componentEnabled[read];
         m_components[write++] = component;
     }
     m_components.resize(write);
+    m_componentEnabled.resize(write);
     m_deadComponents = 0;
 }
 

@@ -151,6 +151,9 @@ private:
     void FlushDestroys();
     void CompactComponents();
     void DropFromUpdates(Component& component);
+    friend class Component;
+    /// Kept by the components as they are enabled and disabled, so the frame loop skips the others unread.
+    void SetUpdateCandidate(const Component& component, bool enabled);
     /// `visit` returns false to stop.
     void VisitActiveComponents(const std::function<bool(Component&)>& visit);
     void Broadcast(const std::function<void(Component&)>& call);
@@ -160,6 +163,7 @@ private:
     Device m_device;
     RoutineScheduler m_routines{m_clock};
     std::vector<Component*> m_components;  // creation order; null where one was destroyed or has no frame work
+    std::vector<std::uint8_t> m_componentEnabled;  // beside m_components: 1 while its OnEnable holds
     std::size_t m_deadComponents = 0;
     std::vector<std::unique_ptr<Hook>> m_hooks;  // boxed: a hook may add hooks while it runs
     HookId m_nextHookId = 1;

@@ -66,19 +66,19 @@ JsonValue AnalyticsJson::GameFinished(const GameFinishedEvent& event)
     return line;
 }
 
-JsonValue AnalyticsJson::ItemTransaction(const ItemTransactionEvent& event)
+void AnalyticsJson::ItemTransaction(const ItemTransactionEvent& event, JsonLineWriter& line)
 {
-    JsonValue line = Line("publisher", "item_transaction");
-    line["level"] = event.Level;
-    line["balance"] = Json::FromDouble(event.Balance);
-    line["units"] = Json::FromDouble(event.Units);
-    line["currency"] = event.Currency;
-    line["item_type"] = event.Type == ItemType::SoftCurrency ? "soft_currency" : "hard_currency";
-    line["item_name"] = event.ItemName;
-    line["placement"] = event.Placement;
-    line["transaction"] = event.Transaction == TransactionType::In ? "in" : "out";
-    line["context"] = Properties(event.Context);
-    return line;
+    line.Text("source", "publisher")
+        .Text("event", "item_transaction")
+        .Text("level", event.Level)
+        .Number("balance", event.Balance)
+        .Number("units", event.Units)
+        .Text("currency", event.Currency)
+        .Text("item_type", event.Type == ItemType::SoftCurrency ? "soft_currency" : "hard_currency")
+        .Text("item_name", event.ItemName)
+        .Text("placement", event.Placement)
+        .Text("transaction", event.Transaction == TransactionType::In ? "in" : "out")
+        .Properties("context", event.Context);
 }
 
 JsonValue AnalyticsJson::Custom(const CustomAnalyticsEvent& event, std::span<const AnalyticsProvider> providers)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/publisher/AnalyticsEvents.h"
+#include "platform/publisher/JsonLineWriter.h"
 #include "platform/storage/Json.h"
 
 #include <span>
@@ -20,7 +21,8 @@ public:
 
     static JsonValue GameStarted(const GameStartedEvent& event);
     static JsonValue GameFinished(const GameFinishedEvent& event);
-    static JsonValue ItemTransaction(const ItemTransactionEvent& event);
+    /// Written field by field: wallet changes come in play, where a document per line would allocate.
+    static void ItemTransaction(const ItemTransactionEvent& event, JsonLineWriter& line);
     /// `providers` is the resolved list the event goes to.
     static JsonValue Custom(const CustomAnalyticsEvent& event, std::span<const AnalyticsProvider> providers);
     static JsonValue EngineCustom(std::string_view name, const AnalyticsProperties& properties);

@@ -11,6 +11,7 @@ namespace Platform
 AnalyticsLog::AnalyticsLog(const std::filesystem::path& dataFolder, const WallClock* clock)
     : m_path(dataFolder.empty() ? std::filesystem::path() : dataFolder / FileName), m_clock(clock)
 {
+    m_line.reserve(1024);
 }
 
 AnalyticsLog::~AnalyticsLog()
@@ -41,13 +42,25 @@ bool AnalyticsLog::Open()
 void AnalyticsLog::Append(JsonValue event)
 {
     ++m_appended;
-    if (m_clock != nullptr)
-        event["utc"] = m_clock->UtcNow().UnixMilliseconds();
+    if (const std::optional<std::int64_t> utc = UtcMilliseconds())
+        event["utc"] = *utc;
+    std::string line = Json::Write(event);
+    WriteLine(line);
+}
+
+std::optional<std::int64_t> AnalyticsLog::UtcMilliseconds() const
+{
+    if (m_clock == nullptr)
+        return std::nullopt;
+    return m_clock->UtcNow().UnixMilliseconds();
+}
+
+void AnalyticsLog::WriteLine(std::string& text)
+{
     if (!Open())
         return;
-    std::string line = Json::Write(event);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), m_file);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), m_file);
     std::fflush(m_file);
 }
 

@@ -251,7 +251,7 @@ void LocalPublisher::OnGameFinished(const GameFinishedEvent& event)
 
 void LocalPublisher::SendItemTransaction(const ItemTransactionEvent& event)
 {
-    m_analyticsLog.Append(AnalyticsJson::ItemTransaction(event));
+    m_analyticsLog.AppendWritten([&event](JsonLineWriter& line) { AnalyticsJson::ItemTransaction(event, line); });
 }
 
 void LocalPublisher::SendCustomEvent(const CustomAnalyticsEvent& event)

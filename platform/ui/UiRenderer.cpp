@@ -55,7 +55,7 @@ void UiRenderer::DrawAll()
     UiRaycaster::SortedRootCanvases(m_canvases);
     for (const Canvas* canvas : m_canvases)
         DrawCanvas(*canvas);
-    m_device.SetTransform(Affine2D::Identity());
+    m_device->SetTransform(Affine2D::Identity());
 }
 
 void UiRenderer::DrawCanvas(const Canvas& root)
@@ -63,7 +63,7 @@ void UiRenderer::DrawCanvas(const Canvas& root)
     if (!root.IsActiveAndEnabled())
         return;
     DrawNode(root.GetSceneObject(), root, 1.0f);
-    m_device.SetTransform(Affine2D::Identity());
+    m_device->SetTransform(Affine2D::Identity());
 }
 
 void UiRenderer::DrawNode(const SceneObject& object, const Canvas& root, float alpha)
@@ -94,18 +94,18 @@ void UiRenderer::DrawNode(const SceneObject& object, const Canvas& root, float a
     const RectMask* mask = object.GetComponent<RectMask>();
     const bool clips = mask != nullptr && mask->IsActiveAndEnabled() && RectTransform::Of(object) != nullptr;
     if (clips)
-        m_device.PushClipRect(LogicalBounds(*RectTransform::Of(object), root));
+        m_device->PushClipRect(LogicalBounds(*RectTransform::Of(object), root));
     for (std::size_t i = 0; i < object.GetChildCount(); ++i)
         DrawNode(object.GetChild(i), root, alpha);
     if (clips)
-        m_device.PopClipRect();
+        m_device->PopClipRect();
 }
 
 // ---- mappings --------------------------------------------------------------------------------------
 
 Vector2 UiRenderer::ToLogical(Vector3 world, const Canvas& root) const
 {
-    const Vector2 logical = m_device.LogicalSize();
+    const Vector2 logical = m_device->LogicalSize();
     Vector2 screen = logical;
     if (Runtime* runtime = Runtime::TryCurrent())
         screen = {static_cast<float>(runtime->GetDevice().ScreenWidth()),
@@ -156,7 +156,7 @@ void UiRenderer::DrawImage(const Image& image, const Canvas& root, float alpha)
     if (!(tint.a > 0.0f) || !(size.x > 0.0f) || !(size.y > 0.0f))
         return;
     const Affine2D logicalFromBox = LogicalFromBox(rect, root);
-    m_device.SetTransform(logicalFromBox);
+    m_device->SetTransform(logicalFromBox);
 
     const bool filled = image.GetType() == ImageType::Filled;
     const float fill = image.GetFillAmount();
@@ -181,25 +181,25 @@ void UiRenderer::DrawImage(const Image& image, const Canvas& root, float alpha)
         {
             const Vector2 a = logicalFromBox.Apply({x, 0.0f});
             const Vector2 b = logicalFromBox.Apply({x + width, size.y});
-            m_device.PushClipRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+            m_device->PushClipRect({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
             clipped = true;
         }
         else
         {
             pictureTransform = logicalFromBox * Affine2D::Translation({x, 0.0f});
             pictureSize.x = width;
-            m_device.SetTransform(pictureTransform);
+            m_device->SetTransform(pictureTransform);
         }
     }
 
     const PictureRequest request{image.GetPicture(), -1, pictureSize, tint, &image};
-    if (image.GetPicture().empty() || m_painter == nullptr || !m_painter->PaintPicture(m_device, request))
+    if (image.GetPicture().empty() || m_painter == nullptr || !m_painter->PaintPicture(*m_device, request))
     {
-        m_device.SetTransform(pictureTransform);
-        m_device.FillRect({0.0f, 0.0f, pictureSize.x, pictureSize.y}, tint);
+        m_device->SetTransform(pictureTransform);
+        m_device->FillRect({0.0f, 0.0f, pictureSize.x, pictureSize.y}, tint);
     }
     if (clipped)
-        m_device.PopClipRect();
+        m_device->PopClipRect();
 }
 
 void UiRenderer::DrawRadialFill(const Image& image, Vector2 size, const Color& tint)
@@ -243,7 +243,7 @@ void UiRenderer::DrawRadialFill(const Image& image, Vector2 size, const Color& t
         m_vertices.push_back({boundary(stops[i]), tint});
         m_vertices.push_back({boundary(stops[i + 1]), tint});
     }
-    m_device.FillTriangles(m_vertices);
+    m_device->FillTriangles(m_vertices);
 }
 
 void UiRenderer::DrawTextureImage(const TextureImage& image, const Canvas& root, float alpha)
@@ -256,7 +256,7 @@ void UiRenderer::DrawTextureImage(const TextureImage& image, const Canvas& root,
     if (texture == nullptr || !(tint.a > 0.0f) || !(uv.Width > 0.0f) || !(uv.Height > 0.0f) ||
         !std::isfinite(uv.X) || !std::isfinite(uv.Y))
         return;
-    m_device.SetTransform(LogicalFromBox(rect, root));
+    m_device->SetTransform(LogicalFromBox(rect, root));
     // The shown part wraps around the texture's edges: cut it into up to two pieces per axis.
     const float u0 = uv.X - std::floor(uv.X);
     const float v0 = uv.Y - std::floor(uv.Y);
@@ -276,7 +276,7 @@ void UiRenderer::DrawTextureImage(const TextureImage& image, const Canvas& root,
             if (u[1] <= 0.0f)
                 continue;
             const float width = size.x * u[1] / uv.Width;
-            m_device.DrawTexture(*texture, {x, y, width, height}, {u[0], v[0], u[1], v[1]}, tint);
+            m_device->DrawTexture(*texture, {x, y, width, height}, {u[0], v[0], u[1], v[1]}, tint);
             x += width;
         }
         y += height;
@@ -294,8 +294,8 @@ void UiRenderer::DrawMesh(MeshGraphic& graphic, const Canvas& root, float alpha)
     m_vertices.assign(mesh.Vertices.begin(), mesh.Vertices.end());
     for (ColoredVertex& vertex : m_vertices)
         vertex.Tint = {vertex.Tint.r * tint.r, vertex.Tint.g * tint.g, vertex.Tint.b * tint.b, vertex.Tint.a * tint.a};
-    m_device.SetTransform(LogicalFromLocal(graphic.GetRectTransform(), root));
-    m_device.FillMesh(m_vertices, mesh.Indices);
+    m_device->SetTransform(LogicalFromLocal(graphic.GetRectTransform(), root));
+    m_device->FillMesh(m_vertices, mesh.Indices);
 }
 
 void UiRenderer::DrawText(const Text& text, const Canvas& root, float alpha)
@@ -335,19 +335,19 @@ void UiRenderer::DrawText(const Text& text, const Canvas& root, float alpha)
                 // Inline pictures are not tinted by colour tags, only faded with the text.
                 const float side = std::min(width, layout.LineHeight);
                 const Affine2D box = logicalFromLocal * Affine2D{1.0f, 0.0f, 0.0f, -1.0f, x + (width - side) * 0.5f, top};
-                m_device.SetTransform(box);
+                m_device->SetTransform(box);
                 const PictureRequest request{text.GetSpriteSheet(), span.SpriteIndex, {side, side},
                                              Color::White().WithAlpha(base.a), nullptr};
-                if (m_painter == nullptr || !m_painter->PaintPicture(m_device, request))
+                if (m_painter == nullptr || !m_painter->PaintPicture(*m_device, request))
                 {
-                    m_device.SetTransform(box);
-                    m_device.FillRoundedRect({0.0f, 0.0f, side, side}, side * 0.25f, request.Tint);
+                    m_device->SetTransform(box);
+                    m_device->FillRoundedRect({0.0f, 0.0f, side, side}, side * 0.25f, request.Tint);
                 }
                 continue;
             }
             style.TextColor = span.HasColor ? span.SpanColor.WithAlpha(span.SpanColor.a * base.a) : base;
             const Vector2 at = logicalFromLocal.Apply({x, top});
-            m_device.DrawText(display.substr(start, end - start),
+            m_device->DrawText(display.substr(start, end - start),
                               {at.x, at.y, width * scaleX + 1.0f, layout.LineHeight * scaleY}, style);
         }
     }

@@ -35,7 +35,10 @@ public:
     static constexpr int PassOrder = 100;
 
     /// The device must outlive the renderer.
-    explicit UiRenderer(RenderDevice& device) : m_device(device) {}
+    explicit UiRenderer(RenderDevice& device) : m_device(&device) {}
+    /// Draws to another device from now on; a renderer kept from frame to frame keeps its working lists'
+    /// room, so drawing allocates nothing. That device too must outlive its use here.
+    void SetDevice(RenderDevice& device) { m_device = &device; }
 
     /// Not owned; null draws every picture as a plain rectangle.
     void SetPicturePainter(IPicturePainter* painter) { m_painter = painter; }
@@ -58,7 +61,7 @@ private:
     Vector2 ToLogical(Vector3 world, const Canvas& root) const;
     PixelRect LogicalBounds(const RectTransform& rect, const Canvas& root) const;
 
-    RenderDevice& m_device;
+    RenderDevice* m_device;
     IPicturePainter* m_painter = nullptr;
     std::vector<Canvas*> m_canvases;
     std::vector<Vector2> m_points;

@@ -33,7 +33,7 @@ FxObjectPool& FxObjectPool::CreatePool(const Platform::Template& sourceTemplate)
     registry.Container();
     FxObjectPool& pool = registry.Adopt(std::make_unique<FxObjectPool>(sourceTemplate));
     registry.AddTemplate(sourceTemplate, pool);
-    pool.OnInstanceCreated().AddListener([&pool](FxObject& fx) { Pools().AddInstance(fx.GetInstanceId(), pool); });
+    pool.OnInstanceCreated().AddListener([&pool](FxObject& fx) { Pools().AddInstance(fx, pool); });
     pool.OnInstanceDisposed().AddListener([](FxObject& fx) { Pools().RemoveInstance(fx.GetInstanceId()); });
     pool.OnPoolDisposed().AddListener([&pool] { Pools().RemoveTemplate(pool.GetTemplate(), pool); });
     return pool;

@@ -6,6 +6,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/WeakRef.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,7 +21,7 @@ namespace Kestrane::ObjectPooling
 /// The process-wide lookups of one kind of pool: pool by template, pool by instance, and the shared
 /// container object their pooled instances lie under. It owns every pool ever created, disposed ones
 /// included, because instances popped before a disposal still push back into their old pool.
-/// Only looked up, never iterated, so the hash maps' order cannot show.
+/// Looked up, counted and pruned, never walked in order, so the hash maps' order cannot show.
 template <class TPool>
 class PoolRegistry final
 {
@@ -53,15 +55,28 @@ public:
     }
 
     // Instances are keyed by instance id, which is never reused: an instance destroyed behind the pool's
-    // back leaves an entry that can never match another object.
+    // back (a level's bullets destroyed outright at a reset) leaves an entry that can never match another
+    // object. Such entries are dropped whenever the table has doubled since the last look, so a long run
+    // does not pile them up.
     TPool* FindByInstance(std::uint64_t instanceId) const
     {
         auto it = m_byInstance.find(instanceId);
-        return it == m_byInstance.end() ? nullptr : it->second;
+        return it == m_byInstance.end() ? nullptr : it->second.Pool;
     }
-    void AddInstance(std::uint64_t instanceId, TPool& pool) { m_byInstance[instanceId] = &pool; }
+    void AddInstance(const Platform::Object& instance, TPool& pool)
+    {
+        if (m_byInstance.size() >= m_pruneAt)
+            DropDestroyedInstances();
+        m_byInstance[instance.GetInstanceId()] = {&pool, Platform::WeakRef<const Platform::Object>(&instance)};
+    }
     /// Instances made by the pools and not yet destroyed, in a pool or out of it.
-    std::size_t InstanceCount() const { return m_byInstance.size(); }
+    std::size_t InstanceCount() const
+    {
+        std::size_t alive = 0;
+        for (const auto& [id, entry] : m_byInstance)
+            alive += entry.Instance.IsAlive() ? 1 : 0;
+        return alive;
+    }
     std::size_t PoolCount() const { return m_pools.size(); }
     void RemoveInstance(std::uint64_t instanceId) { m_byInstance.erase(instanceId); }
 
@@ -85,6 +100,7 @@ public:
         m_container.Reset();
         m_byTemplate.clear();
         m_byInstance.clear();
+        m_pruneAt = MinPruneSize;
         m_pools.clear();
     }
 
@@ -92,7 +108,21 @@ private:
     std::string m_containerName;
     std::vector<std::unique_ptr<TPool>> m_pools;
     std::unordered_map<const Platform::Template*, TPool*> m_byTemplate;
-    std::unordered_map<std::uint64_t, TPool*> m_byInstance;
+    struct InstanceEntry
+    {
+        TPool* Pool;
+        Platform::WeakRef<const Platform::Object> Instance;
+    };
+
+    void DropDestroyedInstances()
+    {
+        std::erase_if(m_byInstance, [](const auto& item) { return !item.second.Instance.IsAlive(); });
+        m_pruneAt = std::max<std::size_t>(MinPruneSize, m_byInstance.size() * 2);
+    }
+
+    static constexpr std::size_t MinPruneSize = 256;
+    std::unordered_map<std::uint64_t, InstanceEntry> m_byInstance;
+    std::size_t m_pruneAt = MinPruneSize;
     Platform::WeakRef<Platform::SceneObject> m_container;
 };
 

@@ -30,7 +30,7 @@ SceneObjectPool& SceneObjectPool::CreatePool(const Platform::Template& sourceTem
     SceneObjectPool& pool = registry.Adopt(std::make_unique<SceneObjectPool>(sourceTemplate));
     registry.AddTemplate(sourceTemplate, pool);
     pool.OnInstanceCreated().AddListener(
-        [&pool](Platform::SceneObject& instance) { Registry().AddInstance(instance.GetInstanceId(), pool); });
+        [&pool](Platform::SceneObject& instance) { Registry().AddInstance(instance, pool); });
     pool.OnInstanceDisposed().AddListener(
         [](Platform::SceneObject& instance) { Registry().RemoveInstance(instance.GetInstanceId()); });
     pool.OnPoolDisposed().AddListener([&pool] { Registry().RemoveTemplate(pool.GetTemplate(), pool); });

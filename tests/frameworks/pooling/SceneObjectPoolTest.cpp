@@ -241,5 +241,22 @@ TEST_F(SceneObjectPoolFixture, AnInstanceDestroyedBehindThePoolsBackIsSkipped)
     EXPECT_EQ(&pool, SceneObjectPool::GetPoolOfInstance(fresh));
 }
 
+// A level's bullets are destroyed outright at a reset; level after level, their pool makes new ones.
+TEST_F(SceneObjectPoolFixture, InstancesDestroyedBehindThePoolsBackAreNoLongerCounted)
+{
+    SceneObjectPool& balls = SceneObjectPool::CreatePool(ball);
+    for (int level = 0; level < 4; ++level)
+    {
+        std::vector<SceneObject*> outOfPool;
+        for (int i = 0; i < 200; ++i)
+            outOfPool.push_back(&balls.Pop(Vector3::Zero(), Quaternion::Identity()));
+        EXPECT_EQ(SceneObjectPool::InstanceCount(), 200u) << "level " << level;
+        for (SceneObject* instance : outOfPool)
+            runtime.DestroyImmediate(*instance);
+        EXPECT_EQ(SceneObjectPool::InstanceCount(), 0u) << "level " << level;
+    }
+    SceneObject& kept = balls.Pop(Vector3::Zero(), Quaternion::Identity());
+    EXPECT_EQ(SceneObjectPool::GetPoolOfInstance(kept), &balls) << "the live instance is still known";
+}
 }  // namespace
 }  // namespace Kestrane::ObjectPooling

@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/publisher/AnalyticsLog.h"
 #include "platform/publisher/LocalEngineAnalytics.h"
+#include "tests/support/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -111,15 +112,29 @@ TEST_F(LocalPublisherTest, AppendsEveryAnalyticsEventAsAJsonLine)
     EXPECT_EQ(lines[1]["score"], 1500);
     EXPECT_EQ(lines[1]["revives_by_video"], 1);
     EXPECT_EQ(Json::Write(lines[1]["properties"]), R"({"Level":7,"balance_coins":1500.25})");
-    EXPECT_EQ(lines[2]["item_type"], "soft_currency");
-    EXPECT_EQ(lines[2]["transaction"], "in");
-    EXPECT_EQ(lines[2]["placement"], "level_reward");
+    EXPECT_EQ(Json::Write(lines[2]),
+              R"({"source":"publisher","event":"item_transaction","level":"7","balance":1500.0,"units":40.0,"currency":"Coins",)"
+              R"("item_type":"soft_currency","item_name":"Coin","placement":"level_reward","transaction":"in","context":{},"utc":1704164645000})");
     EXPECT_EQ(Json::Write(lines[3]["providers"]), R"(["publisher","games_analytics"])");
     EXPECT_FALSE(lines[3].contains("type"));
     EXPECT_EQ(lines[4]["type"], "custom");
     EXPECT_EQ(Json::Write(lines[4]["providers"]), R"(["attribution"])");
     EXPECT_EQ(Json::Write(lines[5]),
               R"({"source":"engine","event":"custom","name":"gameOver","properties":{"score":1500,"coinBalance":"1.5K","ratio":0.1},"utc":1704164645000})");
+}
+
+// Diamonds and lives are collected in play, where nothing may allocate once the log is open.
+TEST_F(LocalPublisherTest, AWalletChangeIsLoggedWithoutAllocating)
+{
+    const FixedWallClock clock(*DateTime::FromParts(2024, 1, 2, 3, 4, 5));
+    AnalyticsLog log(DataFolder(), &clock);
+    LocalPublisher publisher(Options(), log);
+    const ItemTransactionEvent event{.Level = "12", .Balance = 31.0, .Units = 1.0, .Currency = "Diamonds",
+                                     .Type = ItemType::HardCurrency, .ItemName = "Diamond", .Placement = "game"};
+    publisher.SendItemTransaction(event);  // opens the file
+
+    EXPECT_EQ(OrbBurst::Testing::AllocationCounter::Count([&] { publisher.SendItemTransaction(event); }), 0u);
+    EXPECT_EQ(AnalyticsLines().size(), 2u);
 }
 
 TEST_F(LocalPublisherTest, CountsLaunchesAndGamesAcrossRuns)
