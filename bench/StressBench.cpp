@@ -28,6 +28,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenDevice.h"
 
 #include <benchmark/benchmark.h>
@@ -98,6 +99,8 @@ public:
         return bullets != nullptr ? bullets->LiveBulletCount() : 0;
     }
     std::size_t Drops() const { return drops->DropCount(); }
+    /// Laid-out texts and text textures held: the caches take new ones until they are full, then reuse the oldest.
+    std::size_t CachedTexts() const { return game->Host().GetFonts().CachedLayoutCount() + target->CachedTextTextureCount(); }
 
 private:
     bool Find()
@@ -185,7 +188,11 @@ StressScene* scene = nullptr;
 struct Samples
 {
     std::vector<double> Microseconds;
-    std::vector<std::size_t> Allocations;
+    std::vector<std::size_t> Allocations;  // of the steady frames
+    // Frames in which a pool made a new object for a new peak of the load, or a text cache took a new
+    // entry while it was still filling: growth, not steady play. Their allocations are counted apart.
+    std::size_t GrowthFrames = 0;
+    std::size_t GrowthAllocations = 0;
     // Summed over the frames, for the mean load: bullets come and go in hundreds as rows hit the balls.
     std::size_t Balls = 0, Bullets = 0, Drops = 0;
 };
@@ -198,11 +205,22 @@ void RunFrames(benchmark::State& state, bool draw, Samples& samples)
     samples.Allocations.reserve(Frames);
     for (auto _ : state)
     {
+        const std::uint64_t objectsBefore = Platform::Object::MadeCount();
+        const std::size_t textsBefore = scene->CachedTexts();
         const Clock::time_point begin = Clock::now();
         OrbBurst::Testing::AllocationCounter::Start();
         scene->Frame(draw);
-        samples.Allocations.push_back(OrbBurst::Testing::AllocationCounter::Stop());
+        const std::size_t allocations = OrbBurst::Testing::AllocationCounter::Stop();
         samples.Microseconds.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+        if (Platform::Object::MadeCount() != objectsBefore || scene->CachedTexts() != textsBefore)
+        {
+            ++samples.GrowthFrames;
+            samples.GrowthAllocations += allocations;
+        }
+        else
+        {
+            samples.Allocations.push_back(allocations);
+        }
         samples.Balls += scene->Balls();
         samples.Bullets += scene->Bullets();
         samples.Drops += scene->Drops();
@@ -239,9 +257,10 @@ void PrintRow(const char* name, const Samples& samples)
     }
     const double perFrame = samples.Allocations.empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(samples.Allocations.size());
     const std::size_t frames = samples.Microseconds.size();
-    std::printf("| %-34s | %9.3f | %9.3f | %10.2f | %9zu | %9zu | %zu/%zu/%zu |\n", name, Percentile(samples.Microseconds, 0.5) / 1000.0,
-                Percentile(samples.Microseconds, 0.99) / 1000.0, perFrame, worst, framesWithAllocations,
-                samples.Balls / frames, samples.Bullets / frames, samples.Drops / frames);
+    std::printf("| %-34s | %9.3f | %9.3f | %10.2f | %9zu | %9zu | %6zu (%5zu) | %zu/%zu/%zu |\n", name,
+                Percentile(samples.Microseconds, 0.5) / 1000.0, Percentile(samples.Microseconds, 0.99) / 1000.0, perFrame,
+                worst, framesWithAllocations, samples.GrowthFrames, samples.GrowthAllocations, samples.Balls / frames,
+                samples.Bullets / frames, samples.Drops / frames);
 }
 
 }  // namespace
@@ -270,9 +289,11 @@ int main(int argc, char** argv)
     std::printf("\nStress scene: %d warm-up frames, %d frames updated, then %d drawn; load %zu balls, %zu bullets, %zu drops%s\n",
                 stress.WarmUpFrames(), Frames, DrawnFrames, BallLoad, BulletLoad, DropLoad,
                 playing ? "" : " (WARNING: the level was not in play)");
-    std::printf("| %-34s | %9s | %9s | %10s | %9s | %9s | %s |\n", "frame", "median ms", "p99 ms", "allocs/fr", "max/frame",
-                "frames>0", "mean balls/bullets/drops");
-    std::printf("|%s|\n", std::string(128, '-').c_str());
+    std::printf("| %-34s | %9s | %9s | %10s | %9s | %9s | %14s | %s |\n", "frame", "median ms", "p99 ms", "allocs/fr",
+                "max/frame", "frames>0", "growth (alloc)", "mean balls/bullets/drops");
+    std::printf("|%s|\n", std::string(145, '-').c_str());
+    std::printf("(allocations of the steady frames; in a growth frame a pool made an object for a new peak of the load, or a text\n"
+                " cache still filling took a new text)\n");
     PrintRow("update + contacts", update);
     PrintRow("update + contacts + draw 1080x1920", updateAndDraw);
     std::printf("\nPeak memory: %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);

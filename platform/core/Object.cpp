@@ -52,6 +52,8 @@ std::size_t Object::LiveCount()
     return table.Slots.size() - table.Free.size();
 }
 
+std::uint64_t Object::MadeCount() { return Table().NextInstanceId - 1; }
+
 Object::~Object()
 {
     ObjectTable& table = Table();

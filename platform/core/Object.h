@@ -25,6 +25,8 @@ public:
     static bool IsAlive(std::uint32_t slot, std::uint32_t generation, const Object* expected);
     /// Objects of every kind alive now (scene objects, components, services): a leak shows as growth.
     static std::size_t LiveCount();
+    /// Objects made since the process started, destroyed ones included.
+    static std::uint64_t MadeCount();
 
 private:
     std::uint64_t m_instanceId = 0;

@@ -154,9 +154,7 @@ const TextLayoutResult& FontLibrary::Layout(std::string_view text, const TextSty
     if (TextLayoutResult* cached = m_layouts.Find(key))
         return *cached;
 
-    TextLayoutResult result;
-    m_builder.Build(text, clamped, boxSize, result);
-    return m_layouts.Insert(key, std::move(result), 1);
+    return m_layouts.InsertInPlace(key, 1, [&](TextLayoutResult& result) { m_builder.Build(text, clamped, boxSize, result); });
 }
 
 Vector2 FontLibrary::Measure(std::string_view text, FontFace face, int size, float wrapWidth)

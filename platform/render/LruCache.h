@@ -58,6 +58,35 @@ public:
         return entry.Value;
     }
 
+    /// As Insert, with the value filled in place by `fill(TValue&)`, which must overwrite all of it. Once
+    /// the cache holds its most entries, the oldest entry's storage (its text, its value's own buffers)
+    /// takes the new one, so a steady stream of new texts (numbers counting down under fire) allocates
+    /// nothing.
+    template <class Fill>
+    TValue& InsertInPlace(const TextCacheKey& key, std::size_t cost, Fill&& fill)
+    {
+        if (m_entries.size() < m_maxEntries || m_index.find(key) != m_index.end())
+        {
+            TValue value{};
+            fill(value);
+            return Insert(key, std::move(value), cost);
+        }
+        const Iterator oldest = std::prev(m_entries.end());
+        auto node = m_index.extract(TextCacheKey{oldest->Text, oldest->Params});
+        m_totalCost -= oldest->Cost;
+        oldest->Text.assign(key.Text.data(), key.Text.size());
+        oldest->Params = key.Params;
+        oldest->Cost = cost;
+        fill(oldest->Value);
+        m_entries.splice(m_entries.begin(), m_entries, oldest);
+        node.key() = TextCacheKey{oldest->Text, oldest->Params};
+        m_index.insert(std::move(node));
+        m_totalCost += cost;
+        while (m_entries.size() > 1 && m_totalCost > m_maxCost)
+            EraseOldest();
+        return oldest->Value;
+    }
+
     void Clear()
     {
         m_index.clear();

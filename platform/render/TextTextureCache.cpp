@@ -27,32 +27,29 @@ const TextTextureCache::Entry* TextTextureCache::Get(std::string_view line, Font
         return cached;
 
     // A failure is cached too (as an entry without texture), so a bad line is not retried every frame.
-    Entry entry;
     TTF_Font* font = m_fonts.Font(face, size);
     m_scratch.assign(line);
     SDL_Surface* surface = font != nullptr ? TTF_RenderUTF8_Blended(font, m_scratch.c_str(), SDL_Color{255, 255, 255, 255})
                                            : nullptr;
+    const std::size_t bytes = surface != nullptr ? static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4 : 0;
+    const Entry& made = m_entries.InsertInPlace(key, bytes, [&](Entry& entry) {
+        entry.Texture.reset(surface != nullptr ? SDL_CreateTextureFromSurface(&m_renderer, surface) : nullptr);
+        entry.Width = entry.Texture != nullptr ? surface->w : 0;
+        entry.Height = entry.Texture != nullptr ? surface->h : 0;
+    });
     if (surface != nullptr)
-    {
-        entry.Texture.reset(SDL_CreateTextureFromSurface(&m_renderer, surface));
-        entry.Width = surface->w;
-        entry.Height = surface->h;
         SDL_FreeSurface(surface);
-    }
-    if (entry.Texture == nullptr)
+    if (made.Texture == nullptr)
     {
         if (font != nullptr)
             Log::Warning(std::string("Text line could not be rendered: ") + SDL_GetError());
-        entry.Width = 0;
-        entry.Height = 0;
     }
     else
     {
-        SDL_SetTextureBlendMode(entry.Texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(made.Texture.get(), SDL_BLENDMODE_BLEND);
         ++m_created;
     }
-    const std::size_t bytes = static_cast<std::size_t>(entry.Width) * static_cast<std::size_t>(entry.Height) * 4;
-    return &m_entries.Insert(key, std::move(entry), bytes);
+    return &made;
 }
 
 }  // namespace Platform

@@ -14,11 +14,24 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
-#include <unistd.h>
+// g++ names AddressSanitizer with a macro, clang with a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORB_HEAP_FROM_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORB_HEAP_FROM_SANITIZER 1
+#endif
+#endif
+
+#if defined(ORB_HEAP_FROM_SANITIZER)
+// From the AddressSanitizer runtime; declared here, as g++ installs no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <charconv>
-#include <fstream>
 
 namespace OrbBurst::Autoplay
 {
@@ -42,15 +55,16 @@ std::string Fixed(double value, int decimals)
     return std::string(buffer.data(), end);
 }
 
-double ResidentMiB()
+// What the game holds on the heap, rather than the resident pages: those also count what the allocator
+// keeps back (AddressSanitizer holds freed blocks in quarantine), which hides a real growth or makes one up.
+double HeapMiB()
 {
-    // statm's second field: resident pages.
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    std::size_t resident = 0;
-    if (!(statm >> pages >> resident))
-        return 0.0;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+#if defined(ORB_HEAP_FROM_SANITIZER)
+    const auto bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+    const auto bytes = static_cast<double>(mallinfo2().uordblks);
+#endif
+    return bytes / (1024.0 * 1024.0);
 }
 }  // namespace
 
@@ -58,7 +72,7 @@ std::string FormatLevelRunLine(const LevelRunLine& line)
 {
     return "level " + Digits(line.Level) + (line.Won ? " won" : " lost") + " score " + Digits(line.Score) + " coins " +
            Digits(line.Coins) + " time " + Fixed(line.Seconds, 2) + "s objects " + Digits(line.Objects) + " pooled " +
-           Digits(line.Pooled) + " resident " + Fixed(line.ResidentMiB, 1) + "MiB";
+           Digits(line.Pooled) + " heap " + Fixed(line.HeapMiB, 1) + "MiB";
 }
 
 LevelRunReport::LevelRunReport(Platform::Runtime& runtime, LineHandler onLine) : m_runtime(runtime), m_onLine(std::move(onLine))
@@ -114,7 +128,7 @@ void LevelRunReport::OnStateChanged(GameState previous, GameState next)
         m_line.Coins = Coins() - m_coinsAtStart;
         m_line.Objects = Platform::Object::LiveCount();
         m_line.Pooled = Kestrane::ObjectPooling::SceneObjectPool::InstanceCount() + Game::Utils::FxObjectPool::InstanceCount();
-        m_line.ResidentMiB = ResidentMiB();
+        m_line.HeapMiB = HeapMiB();
         ++m_reported;
         m_onLine(m_line);
         return;

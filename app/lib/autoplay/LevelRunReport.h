@@ -31,11 +31,11 @@ struct LevelRunLine
     std::size_t Objects = 0;
     /// Instances the scene-object and effect pools have made and not destroyed.
     std::size_t Pooled = 0;
-    /// The process's resident memory.
-    double ResidentMiB = 0.0;
+    /// Heap memory in use.
+    double HeapMiB = 0.0;
 };
 
-/// "level 3 won score 1520 coins 48 time 61.25s objects 5120 pooled 830 resident 96.4MiB": words and plain
+/// "level 3 won score 1520 coins 48 time 61.25s objects 5120 pooled 830 heap 12.4MiB": words and plain
 /// digits, so scripts can read it.
 std::string FormatLevelRunLine(const LevelRunLine& line);
 

@@ -185,10 +185,14 @@ void DiContainer::Inject(Platform::Object* object)
 
 void DiContainer::InjectAllComponentsOn(Platform::SceneObject& root)
 {
-    std::vector<Platform::Component*> components;
+    // The list is kept: pools inject every object they hand out. It is taken out while in use, so an
+    // injection that injects another object this way gets a list of its own.
+    std::vector<Platform::Component*> components = std::move(_componentScratch);
+    components.clear();
     root.GetComponentsInChildren(components, true);
     for (Platform::Component* component : components)
         Inject(component);
+    _componentScratch = std::move(components);
 }
 
 }  // namespace Kestrane::InjectionFramework

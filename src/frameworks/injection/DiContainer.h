@@ -16,6 +16,7 @@
 
 namespace Platform
 {
+class Component;
 class SceneObject;
 }
 
@@ -89,6 +90,7 @@ private:
     [[noreturn]] void ThrowNotFound(std::type_index type) const;
 
     std::unordered_map<std::type_index, std::vector<Platform::Object*>> _map;
+    std::vector<Platform::Component*> _componentScratch;  // InjectAllComponentsOn's, kept between calls
     // Id tables keep insertion order, which is the order `GetAll` lists them in.
     std::unordered_map<std::type_index, std::vector<std::pair<std::string, Platform::Object*>>> _mapWithIds;
     ReflectionCache _reflectionCache;

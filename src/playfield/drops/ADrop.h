@@ -84,7 +84,8 @@ public:
     void KillTweens();
 
 protected:
-    ADrop() = default;
+    // Room for a drop's pictures from the start, so its first life in play collects them without allocating.
+    ADrop() { Renderers.reserve(8); }
 
 private:
     void StartLifetime(float total, float blink);

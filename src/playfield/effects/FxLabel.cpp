@@ -34,7 +34,8 @@ void FxLabel::KeepInsideField(Platform::WorldText& text, float shownScale)
     Platform::FontLibrary* fonts = runtime != nullptr ? runtime->TryGetService<Platform::FontLibrary>() : nullptr;
     if (effect == nullptr || fonts == nullptr || !(shownScale > 0.0f))
         return;
-    const float width = fonts->Measure(text.GetText(), text.GetFace(), MeasureSize).x * text.GetFontSize() /
+    // One line, measured without a layout: a new amount on every pickup would fill the layout cache.
+    const float width = fonts->MeasureWidth(text.GetText(), text.GetFace(), MeasureSize) * text.GetFontSize() /
                         static_cast<float>(MeasureSize) * shownScale;
     const float limit = Config::Constants::GameHalfWidth - FieldMargin;
     const float half = width * 0.5f;

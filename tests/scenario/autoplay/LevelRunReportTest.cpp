@@ -26,13 +26,13 @@ TEST(LevelRunReport, ALineIsPlainWordsAndDigits)
         const char* Text;
     };
     const Case cases[] = {
-        {{.Level = 1, .Won = true, .Score = 120, .Coins = 15, .Seconds = 35.4, .Objects = 5120, .Pooled = 830, .ResidentMiB = 96.44},
-         "level 1 won score 120 coins 15 time 35.40s objects 5120 pooled 830 resident 96.4MiB"},
+        {{.Level = 1, .Won = true, .Score = 120, .Coins = 15, .Seconds = 35.4, .Objects = 5120, .Pooled = 830, .HeapMiB = 12.44},
+         "level 1 won score 120 coins 15 time 35.40s objects 5120 pooled 830 heap 12.4MiB"},
         {{.Level = 27, .Won = false, .Score = 0, .Coins = 0, .Seconds = 0.0},
-         "level 27 lost score 0 coins 0 time 0.00s objects 0 pooled 0 resident 0.0MiB"},
+         "level 27 lost score 0 coins 0 time 0.00s objects 0 pooled 0 heap 0.0MiB"},
         // No grouping, whatever the culture: scripts split on spaces.
         {{.Level = 3, .Won = true, .Score = 1234567890123, .Coins = 9876543, .Seconds = 61.256}, 
-         "level 3 won score 1234567890123 coins 9876543 time 61.26s objects 0 pooled 0 resident 0.0MiB"},
+         "level 3 won score 1234567890123 coins 9876543 time 61.26s objects 0 pooled 0 heap 0.0MiB"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Autoplay::FormatLevelRunLine(c.Line), c.Text);
@@ -111,7 +111,7 @@ TEST_F(LevelRunReportFlow, EachLevelIsReportedOnceBackInTheMenuWithWhatItEarned)
         EXPECT_LE(lines[0].Seconds, c.MaxSeconds) << c.Name;
         EXPECT_GT(lines[0].Objects, lines[0].Pooled) << "the game is more than its pools";
         EXPECT_GT(lines[0].Pooled, 0u) << "the effect pools are filled as the game starts";
-        EXPECT_GT(lines[0].ResidentMiB, 1.0);
+        EXPECT_GT(lines[0].HeapMiB, 1.0);
         ++level;
     }
     EXPECT_EQ(report->LinesReported(), 3);
