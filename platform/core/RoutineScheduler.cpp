@@ -204,7 +204,7 @@ void RoutineScheduler::StopAll(const Component* host)
         if (entry.HostKey != host)
             continue;
         const Record& r = m_records[entry.Index];
-        if (r.InUse && !r.Stopped && !r.Finished && r.HostKey == host)
+        if (r.InUse && !r.Stopped && !r.Finished)
             StopRecord(entry.Index);
     }
     --m_stopping;

@@ -176,8 +176,7 @@ void Runtime::RunUpdates(bool late)
         {
             if (component->m_started)
                 GuardedCall(*component, "LateUpdate", [component] { component->LateUpdate(); });
-            if (component->m_hasNoUpdate && component->m_hasNoLateUpdate && m_components[i] == component)
-                DropFromUpdates(*component);
+            DropIfWithoutFrameWork(i, *component);
             continue;
         }
         if (!component->m_started)
@@ -188,15 +187,17 @@ void Runtime::RunUpdates(bool late)
                 continue;
         }
         GuardedCall(*component, "Update", [component] { component->Update(); });
-        if (component->m_hasNoUpdate && component->m_hasNoLateUpdate && m_components[i] == component)
-            DropFromUpdates(*component);
+        DropIfWithoutFrameWork(i, *component);
     }
 }
 
 // A class without Update or LateUpdate never gains them: its components leave the list for good once
 // both defaults have run, so the thousands of pooled renderers and colliders cost nothing per frame.
-void Runtime::DropFromUpdates(Component& component)
+void Runtime::DropIfWithoutFrameWork(std::size_t slot, Component& component)
 {
+    // The slot first: a hook may have destroyed the component, which must then not be read.
+    if (m_components[slot] != &component || !component.m_hasNoUpdate || !component.m_hasNoLateUpdate)
+        return;
     m_components[component.m_updateSlot] = nullptr;
     m_componentEnabled[component.m_updateSlot] = 0;
     component.m_updateSlot = std::numeric_limits<std::uint32_t>::max();

@@ -150,7 +150,7 @@ private:
     void RunUpdates(bool late);
     void FlushDestroys();
     void CompactComponents();
-    void DropFromUpdates(Component& component);
+    void DropIfWithoutFrameWork(std::size_t slot, Component& component);
     friend class Component;
     /// Kept by the components as they are enabled and disabled, so the frame loop skips the others unread.
     void SetUpdateCandidate(const Component& component, bool enabled);

@@ -33,8 +33,7 @@ Tween Tween::Make(const TweenTarget& target, TweenMotion motion, TweenValueKind 
     TweenManager& manager = TweenManager::Current();
     const std::uint32_t index = manager.CreateRecord(TweenKind::Tween);
     TweenRecord& record = manager.Pool()[index];
-    record.Target = target;
-    manager.Pool().SetTargetKey(index, target.Key);
+    manager.Pool().SetTarget(index, target);
     record.Motion = motion;
     record.ValueKind = kind;
     record.Duration = Seconds(duration);
@@ -150,11 +149,8 @@ Tween Tween::SetId(TweenId id) const
 
 Tween Tween::SetTarget(TweenTarget target) const
 {
-    if (TweenRecord* record = Record())
-    {
-        record->Target = target;
-        TweenManager::Current().Pool().SetTargetKey(m_index, target.Key);
-    }
+    if (Record() != nullptr)
+        TweenManager::Current().Pool().SetTarget(m_index, target);
     return *this;
 }
 

@@ -101,8 +101,8 @@ private:
     TweenPlayer& Player() { return m_player; }
 
     void Act(std::uint32_t index, Action action);
-    template <class Match>
     /// With a target key, only the live records driving that target are looked at.
+    template <class Match>
     int ActOnMatches(Match match, Action action, const void* targetKey = nullptr);
     template <class Match>
     void Collect(Match match, std::vector<Tween>& result) const;

@@ -40,8 +40,12 @@ public:
     };
     /// Every record allocated and not yet retired, in no particular order.
     const std::vector<LiveRecord>& LiveRecords() const { return m_live; }
-    /// Keeps the live list's copy of a record's target key current; call whenever a record's target is set.
-    void SetTargetKey(std::uint32_t index, const void* key) { m_live[m_livePosition[index]].TargetKey = key; }
+    /// Sets a live record's target, and the live list's copy of its key with it.
+    void SetTarget(std::uint32_t index, const TweenTarget& target)
+    {
+        (*this)[index].Target = target;
+        m_live[m_livePosition[index]].TargetKey = target.Key;
+    }
     TweenRecord& operator[](std::uint32_t index) { return m_blocks[index / BlockSize][index % BlockSize]; }
     const TweenRecord& operator[](std::uint32_t index) const { return m_blocks[index / BlockSize][index % BlockSize]; }
     SequenceData& Sequence(std::uint32_t slot) { return *m_sequences[slot]; }
